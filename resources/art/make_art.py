@@ -1,0 +1,767 @@
+#!/usr/bin/python3
+"""Draws every picture of the ruler window and the application icon.
+
+Standard library only, so anyone can regenerate the art without extra
+packages:
+
+    /usr/bin/python3 resources/art/make_art.py            # writes resources/*.png
+    /usr/bin/python3 resources/art/make_art.py --preview /tmp/art_preview.png
+
+The window pictures are hand-placed pixels at 1:1 (no smoothing); only the
+icon is supersampled, because it is shown at many sizes.
+"""
+
+import argparse
+import math
+import os
+import struct
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT_DIR = os.path.dirname(HERE)  # resources/
+
+# --------------------------------------------------------------------------
+# Palette. One cool, slightly blue-leaning silver family, so the plate, the
+# buttons and the body read as one piece of metal.
+# --------------------------------------------------------------------------
+
+def hexc(s, a=255):
+    s = s.lstrip("#")
+    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
+
+
+EDGE = hexc("#80858c")         # outer rim of the window
+SHINE = hexc("#f8f9fa")        # top-edge highlight
+BODY_HI = hexc("#e2e4e7")
+BODY = hexc("#d2d5d9")         # the metal
+BODY_LO = hexc("#c9ccd1")
+GROOVE = hexc("#b3b7bd")       # engraved line above the scale
+SCALE = hexc("#e2e4e7")        # where the ticks and numbers go: light and plain
+
+PLATE = hexc("#c5c9ce")        # recessed head plate
+PLATE_SHADOW = hexc("#9a9fa6")
+PLATE_SHADOW2 = hexc("#b9bdc3")
+PLATE_LIGHT = hexc("#f1f2f4")
+WELL = hexc("#eceef0")         # behind the position readout (black text)
+WELL_SHADOW = hexc("#969ba2")
+
+KEY_RIM = hexc("#767c84")      # button outline
+KEY_TOP = hexc("#fbfbfc")
+KEY_BOTTOM = hexc("#d4d7db")
+KEY_LOW = hexc("#b5bac0")      # bottom inner edge of a button
+GLYPH = hexc("#2b3036")        # button symbols
+CALC_SCREEN = hexc("#cfe3f7")  # the one touch of colour on the buttons
+CALC_KEY = hexc("#e8eaed")
+
+BANNER_TOP = hexc("#6f7780")
+BANNER_BOTTOM = hexc("#4f555d")
+BANNER_EDGE = hexc("#42474e")
+BANNER_TEXT = hexc("#e4e8ec")
+BANNER_GLINT = hexc("#a9c3df")      # the passing shine, a cool blue-white
+BANNER_TEXT_SHADOW = hexc("#33383e")
+BANNER_DECO = hexc("#8a929b")
+
+TRANSPARENT = (0, 0, 0, 0)
+
+
+def mix(a, b, t):
+    """Blend colour a towards b by t (0..1), alpha included."""
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(4))
+
+
+def shade(c, d):
+    """Brighten (d > 0) or darken a colour by d levels."""
+    return tuple(max(0, min(255, c[i] + d)) for i in range(3)) + (c[3],)
+
+
+def noise(n, seed=0):
+    """Small repeatable integer hash in [0, 1); keeps the output stable between runs."""
+    x = (n * 374761393 + seed * 668265263) & 0xFFFFFFFF
+    x = ((x ^ (x >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((x ^ (x >> 16)) & 0xFFFF) / 65536.0
+
+
+# --------------------------------------------------------------------------
+# Image and PNG writer
+# --------------------------------------------------------------------------
+
+class Image:
+    def __init__(self, w, h, fill=TRANSPARENT):
+        self.w, self.h = w, h
+        self.px = [list(fill) for _ in range(w * h)]
+
+    def get(self, x, y):
+        return tuple(self.px[y * self.w + x])
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y * self.w + x] = list(c)
+
+    def over(self, x, y, c):
+        """Paints c over what is there (source-over)."""
+        if not (0 <= x < self.w and 0 <= y < self.h):
+            return
+        d = self.px[y * self.w + x]
+        sa = c[3] / 255.0
+        da = d[3] / 255.0
+        oa = sa + da * (1 - sa)
+        if oa <= 0:
+            self.px[y * self.w + x] = [0, 0, 0, 0]
+            return
+        out = [(c[i] * sa + d[i] * da * (1 - sa)) / oa for i in range(3)]
+        self.px[y * self.w + x] = [int(round(v)) for v in out] + [int(round(oa * 255))]
+
+    def rect(self, x0, y0, x1, y1, c):
+        """Fills the inclusive rectangle."""
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.set(x, y, c)
+
+    def hline(self, x0, x1, y, c):
+        self.rect(x0, y, x1, y, c)
+
+    def vline(self, x, y0, y1, c):
+        self.rect(x, y0, x, y1, c)
+
+    def blit(self, src, dx, dy, sx=0, sy=0, w=None, h=None, blend=True):
+        w = src.w if w is None else w
+        h = src.h if h is None else h
+        for y in range(h):
+            for x in range(w):
+                c = src.get(sx + x, sy + y)
+                if blend:
+                    self.over(dx + x, dy + y, c)
+                else:
+                    self.set(dx + x, dy + y, c)
+
+    def save(self, path):
+        opaque = all(p[3] == 255 for p in self.px)
+        raw = bytearray()
+        for y in range(self.h):
+            raw.append(0)  # filter: none; the files are tiny anyway
+            for x in range(self.w):
+                p = self.px[y * self.w + x]
+                raw.extend(p[:3] if opaque else p)
+
+        def chunk(kind, data):
+            c = struct.pack(">I", len(data)) + kind + data
+            return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        ihdr = struct.pack(">IIBBBBB", self.w, self.h, 8, 2 if opaque else 6, 0, 0, 0)
+        data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
+                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def stamp(img, x0, y0, rows, palette):
+    """Draws a character map; '.' and ' ' leave the pixel alone."""
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch in palette:
+                img.set(x0 + x, y0 + y, palette[ch])
+
+
+# --------------------------------------------------------------------------
+# Body profile (back.png / vert_back.png)
+# --------------------------------------------------------------------------
+
+PROFILE_LEN = 51
+
+
+def profile_colours():
+    """One colour per row of the horizontal ruler, top (0) to bottom (50)."""
+    rows = []
+    for y in range(PROFILE_LEN):
+        if y == 0:
+            c = EDGE
+        elif y == 1:
+            c = SHINE
+        elif y == 2:
+            c = mix(SHINE, BODY_HI, 0.6)
+        elif y == 3:
+            c = BODY_HI
+        elif y <= 21:
+            # the head band: metal easing slightly darker towards the groove
+            c = mix(mix(BODY_HI, BODY, 0.55), BODY_LO, (y - 4) / 17.0)
+            # brushing: fine lengthwise streaks, one level or two either way
+            c = shade(c, int(round((noise(y, 7) - 0.5) * 4)))
+        elif y == 22:
+            c = GROOVE
+        elif y == 23:
+            c = hexc("#f0f1f3")
+        elif y <= 47:
+            c = SCALE
+            # the faintest streaks, so the scale zone stays plain behind the ticks
+            if noise(y, 3) > 0.7:
+                c = shade(c, 1 if noise(y, 5) > 0.5 else -1)
+        elif y == 48:
+            c = hexc("#d6d9dc")
+        elif y == 49:
+            c = hexc("#bcc0c5")
+        else:
+            c = EDGE
+        rows.append(c)
+    return rows
+
+
+def make_back():
+    rows = profile_colours()
+    img = Image(23, PROFILE_LEN)
+    for y, c in enumerate(rows):
+        for x in range(23):
+            img.set(x, y, c)
+    return img
+
+
+def make_vert_back():
+    # The same profile turned so the scale edge (bottom) lands on the right,
+    # and the highlight (top) on the left, light still coming from the top-left.
+    rows = profile_colours()
+    img = Image(PROFILE_LEN, 25)
+    for x, c in enumerate(rows):
+        for y in range(25):
+            img.set(x, y, c)
+    return img
+
+
+# --------------------------------------------------------------------------
+# Head strips
+# --------------------------------------------------------------------------
+
+def recess(img, x0, y0, x1, y1, inside, dark=PLATE_SHADOW, light=PLATE_LIGHT, soft=None):
+    """A sunken rectangle: shadow top and left, highlight bottom and right."""
+    img.rect(x0, y0, x1, y1, inside)
+    img.hline(x0, x1, y0, dark)
+    img.vline(x0, y0, y1, dark)
+    if soft is not None:
+        img.hline(x0 + 1, x1 - 1, y0 + 1, soft)
+        img.vline(x0 + 1, y0 + 1, y1 - 1, soft)
+    img.hline(x0 + 1, x1, y1, light)
+    img.vline(x1, y0 + 1, y1, light)
+
+
+def make_head():
+    img = Image(256, 20)
+    recess(img, 0, 0, 255, 19, PLATE, soft=PLATE_SHADOW2)
+    # readout at (69,4) 64x15 inside the strip: a light well for black text
+    recess(img, 68, 3, 133, 18, WELL, dark=WELL_SHADOW, light=PLATE_LIGHT)
+    # banner at (139,4) 112x12: a thin frame; the banner covers the inside
+    recess(img, 138, 3, 251, 16, BANNER_EDGE, dark=WELL_SHADOW, light=PLATE_LIGHT)
+    return img
+
+
+def make_vert_head():
+    img = Image(29, 225)
+    recess(img, 0, 0, 28, 224, PLATE, soft=PLATE_SHADOW2)
+    # readout at (2,65) 25x23
+    recess(img, 1, 64, 27, 88, WELL, dark=WELL_SHADOW, light=PLATE_LIGHT)
+    # banner at (3,108) 12x112
+    recess(img, 2, 107, 15, 220, BANNER_EDGE, dark=WELL_SHADOW, light=PLATE_LIGHT)
+    return img
+
+
+# --------------------------------------------------------------------------
+# Buttons: small key caps on the head plate, dark glyph on top
+# --------------------------------------------------------------------------
+
+def key_cap(w, h):
+    """An opaque key cap. Its rounded corners are blended with the plate
+    colour, since buttons always sit on the flat plate."""
+    img = Image(w, h, PLATE)
+    for y in range(1, h - 1):
+        c = mix(KEY_TOP, KEY_BOTTOM, (y - 1) / max(1, h - 3))
+        img.hline(1, w - 2, y, c)
+    img.hline(1, w - 2, 0, KEY_RIM)
+    img.hline(1, w - 2, h - 1, shade(KEY_RIM, -16))
+    img.vline(0, 1, h - 2, KEY_RIM)
+    img.vline(w - 1, 1, h - 2, shade(KEY_RIM, -8))
+    # the corners: half rim, half plate, so the cap looks rounded without blur
+    for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        img.set(x, y, mix(PLATE, KEY_RIM, 0.45))
+    # bright first row, soft shadow at the bottom
+    img.hline(1, w - 2, 1, hexc("#ffffff"))
+    img.hline(1, w - 2, h - 2, KEY_LOW)
+    return img
+
+
+ROTATE_GLYPH = [
+    # a ring open at the top right, its end turned into an arrow: a clockwise turn
+    "....#....",
+    "..####...",
+    ".##.###..",
+    "##..##...",
+    "##..#....",
+    "##.....##",
+    "##.....##",
+    "##.....##",
+    ".##...##.",
+    "..#####..",
+]
+
+CALC_GLYPH = [
+    ".#######.",
+    "#########",
+    "##sssss##",
+    "##sssss##",
+    "#########",
+    "##k#k#k##",
+    "#########",
+    "##k#k#k##",
+    "#########",
+    "##k#k#k##",
+    ".#######.",
+]
+
+MENU_GLYPH = [
+    "#########",
+    "#########",
+    ".........",
+    ".........",
+    "#########",
+    "#########",
+    ".........",
+    ".........",
+    "#########",
+    "#########",
+]
+
+EXIT_GLYPH = [
+    "##.....##",
+    "###...###",
+    ".###.###.",
+    "..#####..",
+    "...###...",
+    "..#####..",
+    ".###.###.",
+    "###...###",
+    "##.....##",
+]
+
+
+def glyph_button(w, h, rows, palette):
+    img = key_cap(w, h)
+    gw = max(len(r) for r in rows)
+    gh = len(rows)
+    # centred on the face (the rim and shadow row take one pixel at the bottom)
+    x0 = (w - gw) // 2
+    y0 = (h - 1 - gh) // 2 + (1 if (h - 1 - gh) % 2 else 0)
+    stamp(img, x0, y0, rows, palette)
+    return img
+
+
+def make_rotate():
+    return glyph_button(14, 15, ROTATE_GLYPH, {"#": GLYPH})
+
+
+def make_calculator():
+    return glyph_button(15, 15, CALC_GLYPH,
+                        {"#": GLYPH, "s": CALC_SCREEN, "k": CALC_KEY})
+
+
+def make_menu():
+    return glyph_button(15, 15, MENU_GLYPH, {"#": GLYPH})
+
+
+def make_exit():
+    return glyph_button(15, 15, EXIT_GLYPH, {"#": GLYPH})
+
+
+def make_grip():
+    # Engraved dots in the bottom-right triangle; transparent elsewhere so the
+    # body shows through whichever way the ruler is turned.
+    img = Image(15, 15)
+    dark = hexc("#7c828a")
+    light = hexc("#fbfcfc")
+    spots = [(a, b) for a in (3, 7, 11) for b in (3, 7, 11) if a + b >= 14]
+    for a, b in spots:
+        img.rect(a + 1, b + 1, a + 2, b + 2, light)
+    for a, b in spots:
+        img.rect(a, b, a + 1, b + 1, dark)
+    return img
+
+
+# --------------------------------------------------------------------------
+# Banner: the product name in a small bold pixel font, with a passing shine
+# --------------------------------------------------------------------------
+
+# Cap height 8, x-height 6; lower-case letters sit on rows 2..7.
+FONT = {
+    "Z": [
+        "#######",
+        "#######",
+        "....###",
+        "...###.",
+        "..###..",
+        ".###...",
+        "#######",
+        "#######",
+    ],
+    "e": [
+        "......",
+        "......",
+        ".####.",
+        "##..##",
+        "######",
+        "##....",
+        "##..##",
+        ".####.",
+    ],
+    "n": [
+        "......",
+        "......",
+        "#####.",
+        "##..##",
+        "##..##",
+        "##..##",
+        "##..##",
+        "##..##",
+    ],
+    "t": [
+        ".##..",
+        ".##..",
+        "#####",
+        ".##..",
+        ".##..",
+        ".##..",
+        ".##..",
+        "..###",
+    ],
+    "r": [
+        ".....",
+        ".....",
+        "##.##",
+        "#####",
+        "###..",
+        "##...",
+        "##...",
+        "##...",
+    ],
+    "l": [
+        "##.",
+        "##.",
+        "##.",
+        "##.",
+        "##.",
+        "##.",
+        "##.",
+        ".##",
+    ],
+}
+
+NAME = "Zentrel"
+BANNER_W, BANNER_H = 112, 12
+
+
+def text_mask(text, spacing=1):
+    """Set of (x, y) pixels of the text, and its width."""
+    pts = set()
+    x = 0
+    for i, ch in enumerate(text):
+        rows = FONT[ch]
+        for y, row in enumerate(rows):
+            for gx, c in enumerate(row):
+                if c == "#":
+                    pts.add((x + gx, y))
+        w = max(len(r.rstrip(".")) for r in rows)
+        x += w + (spacing if i < len(text) - 1 else 0)
+    return pts, x
+
+
+def banner_layers(frame):
+    """The banner in horizontal orientation, as maps from (x, y) to weights:
+    text pixels, decoration pixels and the shine strength per pixel."""
+    pts, tw = text_mask(NAME)
+    tx = (BANNER_W - tw) // 2
+    ty = 2
+    text = {(x + tx, y + ty) for (x, y) in pts}
+
+    # a faint graduation either side of the name, a nod to what the program does
+    deco = set()
+    for side in (-1, 1):
+        start = tx - 5 if side < 0 else tx + tw + 4
+        for i in range(0, 40, 2):
+            x = start + side * i
+            if not (3 <= x < BANNER_W - 3):
+                continue
+            length = 3 if i % 10 == 0 else 1
+            for y in range(BANNER_H - 3 - length, BANNER_H - 3):
+                deco.add((x, y))
+
+    # the shine: a hard-edged diagonal band and a thin trailing one, crossing
+    # the name at a third and at two thirds of its width
+    shine = {}
+    if frame > 0:
+        centre = tx + tw * (0.3 if frame == 1 else 0.7)
+        for y in range(BANNER_H):
+            for x in range(BANNER_W):
+                d = (x - centre) + (y - BANNER_H / 2.0) * 0.5
+                if -1.5 <= d < 1.5:
+                    shine[(x, y)] = 1.0
+                elif 2.5 <= d < 3.5:
+                    shine[(x, y)] = 0.5
+    return text, deco, shine
+
+
+def render_banner(frame, vertical):
+    text, deco, shine = banner_layers(frame)
+    if vertical:
+        # turned anticlockwise: the text's feet face the scale, on the right
+        turn = lambda p: (p[1], BANNER_W - 1 - p[0])
+        text = {turn(p) for p in text}
+        deco = {turn(p) for p in deco}
+        shine = {turn(p): v for p, v in shine.items()}
+        w, h = BANNER_H, BANNER_W
+    else:
+        w, h = BANNER_W, BANNER_H
+    across = w if vertical else h  # the gradient runs across the thickness
+
+    img = Image(w, h)
+    for y in range(h):
+        for x in range(w):
+            t = x if vertical else y
+            if t == 0:
+                c = BANNER_EDGE
+            elif t == across - 1:
+                c = shade(BANNER_EDGE, -6)
+            else:
+                c = mix(BANNER_TOP, BANNER_BOTTOM, (t - 1) / float(across - 3))
+                if t == 1:
+                    c = shade(c, 14)
+            s = shine.get((x, y), 0.0)
+            if s:
+                c = mix(c, BANNER_GLINT, 0.5 * s)
+            img.set(x, y, c)
+    for (x, y) in deco:
+        img.set(x, y, mix(img.get(x, y), BANNER_DECO, 0.8))
+    # a one-pixel drop shadow keeps the letters crisp on the grey
+    for (x, y) in text:
+        if (x + 1, y + 1) not in text and 0 < x + 1 < w and 0 < y + 1 < h:
+            img.set(x + 1, y + 1, BANNER_TEXT_SHADOW)
+    for (x, y) in text:
+        s = shine.get((x, y), 0.0)
+        img.set(x, y, mix(BANNER_TEXT, hexc("#ffffff"), s))
+    return img
+
+
+def make_banner_h():
+    img = Image(BANNER_W, BANNER_H * 3)
+    for f in range(3):
+        img.blit(render_banner(f, False), 0, f * BANNER_H, blend=False)
+    return img
+
+
+def make_banner_v():
+    img = Image(BANNER_H * 3, BANNER_W)
+    for f in range(3):
+        img.blit(render_banner(f, True), f * BANNER_H, 0, blend=False)
+    return img
+
+
+# --------------------------------------------------------------------------
+# Application icon: a silver ruler at 45 degrees, supersampled
+# --------------------------------------------------------------------------
+
+def sd_round_box(u, v, hx, hy, r):
+    qx = abs(u) - hx + r
+    qy = abs(v) - hy + r
+    ox, oy = max(qx, 0.0), max(qy, 0.0)
+    return math.hypot(ox, oy) + min(max(qx, qy), 0.0) - r
+
+
+# Per size: tick spacing and tick width, both in pixel diagonals (see below),
+# and whether there is room for the hanging hole.
+ICON_TICKS = {32: (4, 1.15, False), 48: (5, 1.3, False), 64: (6, 1.6, True),
+              128: (8, 2.2, True), 256: (14, 3.6, True)}
+
+
+def make_icon(size):
+    s = float(size)
+    n = 6 if size <= 64 else 4  # samples per axis
+    # The ruler lies at 45 degrees, so its ticks run along pixel diagonals.
+    # Along the ruler, u = (dx - dy) / sqrt(2); one pixel diagonal is
+    # 1/sqrt(2) of u. Ticks centred on whole diagonals stay sharp even at 32 px.
+    diag = 1.0 / math.sqrt(2.0)
+    spacing, tick_width, with_hole = ICON_TICKS[size]
+    cx = cy = s / 2.0
+    width = s * 0.40           # across the ruler
+    length = s * 0.96          # along it
+    hx, hy = length / 2.0, width / 2.0
+    radius = s * 0.07
+    line = max(1.0, round(s / 42.0))  # outline thickness
+    hole_u, hole_r = hx - width * 0.45, width * 0.14
+    first_tick_u = -hx + radius + line
+    last_tick_u = (hole_u - hole_r - line * 2) if with_hole else hx - radius - line
+    shadow_dx, shadow_dy, blur = s * 0.015, s * 0.035, s * 0.05
+
+    outline = hexc("#4b5159")
+    tick = hexc("#2b3036")
+    # across the body: light at the tick edge, a soft sheen past the middle,
+    # darker towards the far edge, like turned metal
+    stops = [(0.0, hexc("#f5f6f8")), (0.45, hexc("#d0d3d8")), (0.64, hexc("#e6e8eb")),
+             (1.0, hexc("#9da3ab"))]
+
+    def metal(t):
+        for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+            if t <= t1:
+                return mix(c0, c1, (t - t0) / (t1 - t0))
+        return stops[-1][1]
+
+    def sample(px, py):
+        # u along the ruler, v across it; v < 0 is the tick edge, facing up-left
+        dx, dy = px - cx, py - cy
+        u = (dx - dy) * diag
+        v = (dx + dy) * diag
+        sx, sy = dx - shadow_dx, dy - shadow_dy
+        ds = sd_round_box((sx - sy) * diag, (sx + sy) * diag, hx, hy, radius)
+        shadow_a = 0.30 * max(0.0, min(1.0, 0.5 - ds / blur))
+        d = sd_round_box(u, v, hx, hy, radius)
+        if d > 0:
+            return (0, 0, 0, shadow_a)
+        hole = math.hypot(u - hole_u, v) - hole_r if with_hole else 1e9
+        if hole < 0:
+            return (0, 0, 0, shadow_a * 0.5)
+        if d > -line or hole < line:
+            return outline[:3] + (1.0,)
+        t = (v + hy) / width  # 0 at the tick edge, 1 at the far edge
+        c = metal(t)
+        if d > -2 * line and v < 0:
+            c = hexc("#ffffff")  # bevel light along the tick edge
+        # ticks hang from the upper edge; every fourth is long, every second medium
+        m = (dx - dy)  # in pixel diagonals
+        k = int(round(m / spacing))
+        if abs(m - k * spacing) < tick_width / 2.0 and first_tick_u < k * spacing * diag < last_tick_u:
+            if k % 4 == 0:
+                depth = 0.56
+            elif k % 2 == 0:
+                depth = 0.40
+            else:
+                depth = 0.28
+            if t < depth:
+                c = tick
+        return c[:3] + (1.0,)
+
+    img = Image(size, size)
+    inv = 1.0 / (n * n)
+    for y in range(size):
+        for x in range(size):
+            r = g = b = a = 0.0
+            for j in range(n):
+                for i in range(n):
+                    cr, cg, cb, ca_ = sample(x + (i + 0.5) / n, y + (j + 0.5) / n)
+                    r += cr * ca_
+                    g += cg * ca_
+                    b += cb * ca_
+                    a += ca_
+            if a > 0:
+                img.set(x, y, (int(round(r / a)), int(round(g / a)), int(round(b / a)),
+                               int(round(a * inv * 255))))
+    return img
+
+
+# --------------------------------------------------------------------------
+# Preview: the pictures put together the way the ruler window shows them
+# --------------------------------------------------------------------------
+
+def stretch(src, w, h):
+    """Nearest-neighbour stretch, as the window does with the backgrounds."""
+    out = Image(w, h)
+    for y in range(h):
+        sy = y * src.h // h
+        for x in range(w):
+            out.set(x, y, src.get(x * src.w // w, sy))
+    return out
+
+
+def mock_ticks(img, vertical, colour=hexc("#808080")):
+    # a pixel graduation every 5 px, longer each 10 and 50, for judging contrast
+    n = img.h if vertical else img.w
+    for p in range(0, n, 5):
+        length = 12 if p % 50 == 0 else 8 if p % 10 == 0 else 5
+        for k in range(length):
+            if vertical:
+                img.set(img.w - 1 - k, p, colour)
+            else:
+                img.set(p, img.h - 1 - k, colour)
+
+
+def make_preview(path, pics):
+    gap = 12
+    W = 477 + gap * 3 + 51
+    H = max(477, 51 * 4 + gap * 3) + gap * 2
+    out = Image(W, H, hexc("#5a6f86"))  # a desktop-ish backdrop
+
+    def horizontal(tick_colour):
+        win = stretch(pics["back"], 477, 51)
+        win.blit(pics["head"], 2, 2)
+        for name, x in (("rotate", 5), ("calculator", 20), ("menu", 36), ("exit", 52)):
+            win.blit(pics[name], x, 4)
+        win.blit(pics["banner_h"], 141, 6, 0, 0, BANNER_W, BANNER_H)
+        win.blit(pics["grip"], 459, 4)
+        mock_ticks(win, False, tick_colour)
+        return win
+
+    def vertical():
+        win = stretch(pics["vert_back"], 51, 477)
+        win.blit(pics["vert_head"], 2, 2)
+        for name, y in (("rotate", 4), ("calculator", 20), ("menu", 36), ("exit", 52)):
+            win.blit(pics[name], 5, y)
+        win.blit(pics["banner_v"], 5, 110, 0, 0, BANNER_H, BANNER_W)
+        win.blit(pics["grip"], 5, 459)
+        mock_ticks(win, True)
+        return win
+
+    out.blit(horizontal(hexc("#808080")), gap, gap)
+    out.blit(horizontal(hexc("#000000")), gap, gap * 2 + 51)
+    # the other two banner frames, to see the shine in place
+    for f in (1, 2):
+        y = gap * (2 + f) + 51 * (1 + f)
+        win = horizontal(hexc("#808080"))
+        win.blit(pics["banner_h"], 141, 6, 0, f * BANNER_H, BANNER_W, BANNER_H)
+        out.blit(win, gap, y)
+    out.blit(vertical(), gap * 2 + 477, gap)
+    # icons along the bottom
+    x = gap
+    y = H - gap - 128
+    for size in (32, 48, 64, 128):
+        out.blit(pics["icon_%d" % size], x, y + 128 - size)
+        x += size + gap
+    out.save(path)
+
+
+# --------------------------------------------------------------------------
+
+def build():
+    pics = {
+        "back": make_back(),
+        "vert_back": make_vert_back(),
+        "head": make_head(),
+        "vert_head": make_vert_head(),
+        "rotate": make_rotate(),
+        "calculator": make_calculator(),
+        "menu": make_menu(),
+        "exit": make_exit(),
+        "grip": make_grip(),
+        "banner_h": make_banner_h(),
+        "banner_v": make_banner_v(),
+    }
+    for size in (32, 48, 64, 128, 256):
+        pics["icon_%d" % size] = make_icon(size)
+    return pics
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=OUT_DIR, help="where the PNG files go (default: resources/)")
+    ap.add_argument("--preview", metavar="PNG", help="also write a mock-up of both rulers")
+    args = ap.parse_args(argv)
+    pics = build()
+    for name, img in pics.items():
+        img.save(os.path.join(args.out, name + ".png"))
+    if args.preview:
+        make_preview(args.preview, pics)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
