@@ -1,0 +1,70 @@
+// Zentrel: an on-screen ruler. One process, one ruler window.
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QProcess>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/application.h"
+#include "platform/calculator.h"
+#include "platform/font_dialog.h"
+#include "platform/help_viewer.h"
+#include "platform/pictures.h"
+#include "ruler/MainFrm.h"
+
+namespace {
+
+// One screen pixel is one pixel of the ruler: no scaling of the window, whatever
+// the desktop asks; fonts and the inch still follow the desktop's resolution.
+void pinScreenPixels() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    // A Wayland client may neither place its window nor read the pointer outside it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+char regionalDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    pinScreenPixels();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("zentrel");
+    QIcon icon;
+    for (const char* size : {"32", "48", "64", "128", "256"}) {
+        icon.addPixmap(zentrel::picture((std::string("icon_") + size + ".png").c_str()));
+    }
+    QApplication::setWindowIcon(icon);
+
+    zentrel::Application app;
+    app.Title = "Zentrel";
+    app.HelpFile = "zentrel";
+
+    const std::filesystem::path exe = zentrel::Application::exeName();
+    zentrel::HelpEngine help(exe, app.HelpFile.toStdString());
+
+    zentrel::RulerServices services;
+    services.app = &app;
+    services.exeName = exe;
+    services.screenPixelsPerInch = static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    services.cursorPos = [] { return QCursor::pos(); };
+    services.startProgram = [](const std::filesystem::path& program) {
+        QProcess::startDetached(QString::fromStdString(program.string()), {});
+    };
+    services.helpCommand = [&help](int command, int data) { help.command(command, data); };
+    services.runCalculator = [](QWidget* owner) { zentrel::execCalculator(owner); };
+    services.chooseFont = [](zentrel::FontSpec& font, QWidget* owner) { return zentrel::chooseFont(font, owner); };
+    services.decimalSeparator = regionalDecimalSeparator();
+
+    zentrel::TFormRuler ruler(std::move(services));
+    ruler.show();
+    return qapp.exec();
+}

@@ -1,0 +1,219 @@
+"""The real binary in a real X server, driven and read back the way a person would.
+
+Each test gets its own Xvfb (a free display found with -displayfd), optionally a
+window manager and an accessibility bus, and a scratch folder holding a copy of
+the program. Every process started here is ended in cleanup, also on failure.
+"""
+
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BINARY = Path(os.environ.get("ZENTREL_BINARY", Path(__file__).resolve().parents[2] / "build" / "zentrel"))
+HERE = Path(__file__).resolve().parent
+SCREEN = (1280, 1024)
+ARTIFACTS = Path(os.environ.get("ZENTREL_E2E_ARTIFACTS", tempfile.gettempdir())) / "zentrel-e2e"
+
+
+def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
+    """Polls instead of sleeping a fixed time; returns the predicate's first true value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.1f}s waiting for {what}")
+        time.sleep(interval)
+
+
+class Processes:
+    """Processes to end, newest first."""
+
+    def __init__(self):
+        self._procs = []
+
+    def start(self, args, **kwargs):
+        proc = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self._procs.append(proc)
+        return proc
+
+    def adopt(self, pid):
+        self._procs.append(pid)
+
+    def stop_all(self):
+        for proc in reversed(self._procs):
+            pid = proc if isinstance(proc, int) else proc.pid
+            try:
+                os.killpg(pid, signal.SIGTERM)
+            except (ProcessLookupError, PermissionError):
+                pass
+        for proc in reversed(self._procs):
+            if isinstance(proc, int):
+                continue
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                proc.wait(timeout=5)
+        self._procs.clear()
+
+
+class Desktop:
+    """An X server of our own, with an optional window manager and accessibility bus."""
+
+    def __init__(self, procs, window_manager=False, accessibility=False, xft_dpi=None):
+        self.procs = procs
+        read_fd, write_fd = os.pipe()
+        self.xvfb = procs.start(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = f":{number}"
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "XDG_SESSION"))}
+        self.env.update(DISPLAY=self.display, LANG=os.environ.get("ZENTREL_LANG", "C.UTF-8"), LC_ALL="")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if xft_dpi:
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {xft_dpi}\n", text=True, env=self.env, check=True)
+        if accessibility:
+            out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
+                                 check=True).stdout
+            for key in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+                match = re.search(key + r"='?([^';\n]*)'?;", out)
+                if match:
+                    self.env[key] = match.group(1)
+            procs.adopt(int(self.env["DBUS_SESSION_BUS_PID"]))
+            self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            self.env["NO_AT_BRIDGE"] = "0"
+        if window_manager:
+            procs.start(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(["xprop", "-root"]), what="openbox")
+
+    def run(self, args, check=True):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True, check=check).stdout
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *map(str, args)])
+
+    def move_pointer(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def pointer(self):
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=") for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y, "click", button)
+
+    def drag(self, start, end, button=1, steps=5):
+        self.xdotool("mousemove", *start, "mousedown", button)
+        for i in range(1, steps + 1):
+            self.xdotool("mousemove", start[0] + (end[0] - start[0]) * i // steps,
+                         start[1] + (end[1] - start[1]) * i // steps)
+        self.xdotool("mouseup", button)
+
+    def screenshot(self, name):
+        """The whole screen: a PNG kept for a person to look at, and its pixels."""
+        ARTIFACTS.mkdir(parents=True, exist_ok=True)
+        png = ARTIFACTS / f"{name}.png"
+        self.run(["import", "-window", "root", str(png)])
+        raw = subprocess.run(["convert", str(png), "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+        return Screenshot(raw, SCREEN[0], SCREEN[1], png)
+
+    def windows(self, name=None, pid=None):
+        args = ["search", "--onlyvisible"]
+        if pid is not None:
+            args += ["--pid", str(pid)]
+        args += ["--name", name or "."]
+        out = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout
+        return [int(w) for w in out.split()]
+
+    def geometry(self, window):
+        out = self.run(["xwininfo", "-id", str(window)])
+        get = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
+        return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height"))
+
+    def accessible_tree(self, app_name="zentrel"):
+        """The application's accessible objects as a screen reader sees them."""
+        out = subprocess.run(["/usr/bin/python3", str(HERE / "atspi_dump.py"), app_name], env=self.env,
+                             capture_output=True, text=True, timeout=30)
+        return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
+
+
+class Screenshot:
+    def __init__(self, raw, width, height, path):
+        self.raw, self.width, self.height, self.path = raw, width, height, path
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.raw[i:i + 3])
+
+
+class Ruler:
+    """A copy of the program in a scratch folder, started and waited for."""
+
+    def __init__(self, desktop, folder):
+        self.desktop = desktop
+        self.folder = Path(folder)
+        self.exe = self.folder / "zentrel"
+        if not self.exe.exists():
+            shutil.copy2(BINARY, self.exe)
+            help_file = BINARY.parent / "zentrel.html"
+            if help_file.exists():
+                shutil.copy2(help_file, self.folder / "zentrel.html")
+        self.proc = None
+        self.window = None
+
+    def write(self, name, text):
+        (self.folder / name).write_bytes(text.encode() if isinstance(text, str) else text)
+
+    def read(self, name):
+        return (self.folder / name).read_bytes().decode("utf-8", "replace")
+
+    def start(self, env=None):
+        extra = dict(self.desktop.env, **(env or {}))
+        log = open(self.folder / "stderr.log", "ab")
+        self.proc = self.desktop.procs.start([str(self.exe)], cwd="/", env=extra, stdout=log, stderr=log)
+        log.close()
+        self.window = wait_until(lambda: (self.desktop.windows("^Zentrel$", self.proc.pid) or [None])[0],
+                                 what="the ruler window")
+        return self
+
+    def geometry(self):
+        return self.desktop.geometry(self.window)
+
+    def wait_exit(self, timeout=10):
+        return self.proc.wait(timeout=timeout)
+
+
+class RulerTestCase(unittest.TestCase):
+    """A desktop per test; subclasses say whether it has a window manager or accessibility."""
+
+    window_manager = False
+    accessibility = False
+
+    def setUp(self):
+        self.procs = Processes()
+        self.addCleanup(self.procs.stop_all)
+        self.scratch = Path(tempfile.mkdtemp(prefix="zentrel-e2e-"))
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        self.desktop = Desktop(self.procs, window_manager=self.window_manager, accessibility=self.accessibility)
+
+    def ruler(self, folder=None):
+        return Ruler(self.desktop, folder or self.scratch)

@@ -1,0 +1,86 @@
+"""Starting a ruler, its scale on the screen, closing it, and what it remembers."""
+
+import unittest
+
+from harness import RulerTestCase, wait_until
+
+FRESH_SETTINGS = (
+    "[Settings]\nMarkColor=255\nLeft=0\nTop=0\nWidth=477\nHeight=51\nPPI=96\nDivision=16\nTick=1\nHorzVert=0\n"
+    "FontName=Arial\nFontSize=7\nFontColor=8421504\nInch=1\nCM=0\nPixels=0\nCustom=0\n"
+    "Scale100=1\nScale75=0\nScale50=0\nScale25=0\nScaleCustom=0\nScale=100\n")
+GREY = (0x80, 0x80, 0x80)
+
+
+class FirstStart(RulerTestCase):
+    def test_opens_at_the_top_left_with_an_inch_scale_and_saves_on_exit(self):
+        ruler = self.ruler().start()
+        self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
+        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=1\n")
+
+        # Inch ticks hang from the bottom edge: 10 px at 0 and 96, 4 at 6, 6 at 24, 8 at 48.
+        shot = wait_until(lambda: self._scale_drawn(), what="the scale")
+        for column, length in ((0, 10), (6, 4), (24, 6), (48, 8), (96, 10)):
+            with self.subTest(column=column):
+                for row in range(51 - length, 51):
+                    self.assertEqual(shot.pixel(column, row), GREY, f"row {row}")
+                self.assertNotEqual(shot.pixel(column, 50 - length), GREY)
+        self.assertNotEqual(shot.pixel(3, 50), GREY)  # between ticks
+
+        # The exit button, clicked with the left button.
+        self.desktop.click(50 + 7, 4 + 7)
+        self.assertEqual(ruler.wait_exit(), 0)
+        self.assertEqual(ruler.read("Ruler1.ini"), FRESH_SETTINGS)
+        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=0\n")
+
+    def _scale_drawn(self):
+        shot = self.desktop.screenshot("first-start")
+        return shot if shot.pixel(96, 50) == GREY else None
+
+    def test_second_start_reads_the_saved_place_and_unit(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nLeft=100\nTop=200\nCM=1\n")
+        ruler.start()
+        self.assertEqual(ruler.geometry(), (100, 200, 477, 51))
+        shot = self.desktop.screenshot("second-start-cm")
+        # Centimetre ticks: 10 px at 0 and at 38 (one centimetre at 96 dpi), 4 px at 4 (one millimetre).
+        wait_until(lambda: self.desktop.screenshot("second-start-cm").pixel(100 + 38, 200 + 41) == GREY,
+                   what="the centimetre scale")
+        shot = self.desktop.screenshot("second-start-cm")
+        self.assertEqual(shot.pixel(100 + 4, 200 + 47), GREY)
+        self.assertNotEqual(shot.pixel(100 + 4, 200 + 46), GREY)
+
+    def test_unwritable_counter_is_reported_in_an_error_box(self):
+        ruler = self.ruler()
+        (ruler.folder / "zentrel.ini").mkdir()
+        ruler.start()
+        box = wait_until(lambda: [w for w in self.desktop.windows("^Zentrel$")
+                                  if w != ruler.window], what="the error box")[0]
+        self.assertGreater(self.desktop.geometry(box)[2], 100)
+
+
+class UnderAWindowManager(RulerTestCase):
+    window_manager = True
+
+    def test_keeps_its_place_and_stays_on_top(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nLeft=100\nTop=200\n")
+        ruler.start()
+        self.assertEqual(ruler.geometry(), (100, 200, 477, 51))
+        # Another window opened over it is kept below the ruler.
+        self.procs.start(["xmessage", "-geometry", "400x200+50+150", "covering"], env=self.desktop.env)
+        other = wait_until(lambda: self.desktop.windows("^xmessage$"), what="the other window")[0]
+        self.desktop.xdotool("windowactivate", other)
+
+        def stacking():
+            out = self.desktop.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+            return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()]
+
+        def ruler_on_top():
+            order = stacking()
+            return other in order and ruler.window in order and order.index(ruler.window) > order.index(other)
+
+        wait_until(ruler_on_top, what="the ruler above the other window")
+
+
+if __name__ == "__main__":
+    unittest.main()
