@@ -54,7 +54,10 @@ class Processes:
             try:
                 os.killpg(pid, signal.SIGTERM)
             except (ProcessLookupError, PermissionError):
-                pass
+                try:
+                    os.kill(pid, signal.SIGTERM)  # a process that is not its group's leader
+                except (ProcessLookupError, PermissionError):
+                    pass
         for proc in reversed(self._procs):
             if isinstance(proc, int):
                 continue

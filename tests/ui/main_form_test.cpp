@@ -1,6 +1,7 @@
 #include "ruler/MainFrm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ protected:
     RecordingApplication app;
     QPoint pointer{0, 0};
     std::vector<std::pair<int, int>> helpRequests;
-    int programsStarted = 0;
+    std::vector<std::filesystem::path> programsStarted;
+    bool fontChosen = false;
 
     std::unique_ptr<TFormRuler> create() {
         app.Title = "Zentrel";
@@ -33,7 +35,11 @@ protected:
         s.screenPixelsPerInch = 96;
         s.cursorPos = [this] { return pointer; };
         s.helpCommand = [this](int command, int data) { helpRequests.emplace_back(command, data); };
-        s.startProgram = [this](const std::filesystem::path&) { ++programsStarted; };
+        s.startProgram = [this](const std::filesystem::path& program) { programsStarted.push_back(program); };
+        s.chooseFont = [this](FontSpec& font, QWidget*) {
+            if (fontChosen) font.name = "Liberation Serif";
+            return fontChosen;
+        };
         return std::make_unique<TFormRuler>(std::move(s));
     }
     void writeSettings(const std::string& keys) { dir.write("Ruler1.ini", "[Settings]\n" + keys); }
@@ -183,6 +189,96 @@ TEST_F(MainFormTest, TimerWritesTheReadout) {
     EXPECT_EQ(form->LablPos->text(), "2.00 : 5.74");
     EXPECT_TRUE(form->TimrCoords->isActive());
     form->close();
+}
+
+// Every component's bounds and visibility, to compare layouts.
+std::vector<std::pair<QRect, bool>> layoutOf(const TFormRuler& form) {
+    std::vector<std::pair<QRect, bool>> out;
+    for (const QObject* child : form.children()) {
+        if (child->isWidgetType()) {
+            const auto* w = static_cast<const QWidget*>(child);
+            out.emplace_back(w->geometry(), !w->isHidden());
+        }
+    }
+    return out;
+}
+
+TEST_F(MainFormTest, RotatingTwiceLeavesEveryComponentWhereItWas) {
+    writeSettings("Left=100\nTop=200\n");
+    const auto form = create();
+    form->show();
+    const auto before = layoutOf(*form);
+    form->SpBnHorzVertClick();
+    EXPECT_EQ(form->geometry(), QRect(100, 200, 51, 477));
+    EXPECT_EQ(form->orientationFlag(), 1);
+    EXPECT_EQ(form->SpBnSize->pos(), QPoint(5, 459));
+    EXPECT_EQ(form->PnBxTicks->geometry(), QRect(24, 0, 27, 477));
+    EXPECT_EQ(form->LablPos->geometry(), QRect(4, 67, 25, 23));
+    EXPECT_FALSE(form->ImagVertHead->isHidden());
+    EXPECT_TRUE(form->Animated1->isHidden());
+    EXPECT_EQ(form->tickStripCursorNumber(), 6);
+    form->SpBnHorzVertClick();
+    EXPECT_EQ(form->geometry(), QRect(100, 200, 477, 51));
+    EXPECT_EQ(layoutOf(*form), before);
+    form->close();
+}
+
+TEST_F(MainFormTest, GripFollowsTheRightEdgeWhenTheWindowGrows) {
+    const auto form = create();
+    form->show();
+    form->resize(577, 51);
+    EXPECT_EQ(form->SpBnSize->pos(), QPoint(559, 4));
+    EXPECT_EQ(form->PnBxTicks->geometry(), QRect(0, 24, 577, 27));
+    EXPECT_EQ(form->ImagExit->pos(), QPoint(52, 4));
+    form->close();
+}
+
+TEST_F(MainFormTest, HitTestSeesTheWindowsOwnControls) {
+    writeSettings("Left=100\nTop=200\n");
+    const auto form = create();
+    form->show();
+    struct Case { QPoint screen; bool held; HitCode want; };
+    for (const Case& c : {Case{{566, 206}, true, HitCode::Right}, Case{{566, 206}, false, HitCode::Client},
+                          Case{{400, 210}, true, HitCode::Caption}, Case{{150, 240}, true, HitCode::Client},
+                          Case{{112, 211}, true, HitCode::Client}, Case{{574, 206}, true, HitCode::Caption}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x() << ',' << c.screen.y());
+        EXPECT_EQ(form->NonClientHitTest(c.screen, c.held), c.want);
+    }
+    form->close();
+}
+
+TEST_F(MainFormTest, BannerRunsOnTheTwentyFirstFiringForOneFiring) {
+    const auto form = create();
+    for (int firing = 1; firing <= 20; ++firing) {
+        form->TimrCoordsTimer();
+        ASSERT_FALSE(form->Animated1->isActive()) << firing;
+    }
+    form->TimrCoordsTimer();
+    EXPECT_TRUE(form->Animated1->isActive());
+    EXPECT_FALSE(form->Animated2->isActive());  // the hidden banner never runs
+    form->TimrCoordsTimer();
+    EXPECT_FALSE(form->Animated1->isActive());
+    EXPECT_EQ(form->Animated1->glyphNum(), 0);
+    form->close();
+}
+
+TEST_F(MainFormTest, CommandsReachTheirServices) {
+    const auto form = create();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &f1);
+    form->Help1Click();
+    EXPECT_EQ(helpRequests, (std::vector<std::pair<int, int>>{{1, 1000}, {3, 0}}));
+    form->NewRuler1Click();
+    EXPECT_EQ(programsStarted, std::vector<std::filesystem::path>{dir / "zentrel"});
+
+    const FontSpec before = form->FontDialog.Font;
+    form->ChangeFont1Click();  // cancelled
+    EXPECT_EQ(form->FontDialog.Font, before);
+    fontChosen = true;
+    form->ChangeFont1Click();
+    EXPECT_EQ(form->FontDialog.Font.name, "Liberation Serif");
+    form->close();
+    EXPECT_NE(dir.read("Ruler1.ini").find("FontName=Liberation Serif\n"), std::string::npos);
 }
 
 }  // namespace

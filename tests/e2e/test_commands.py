@@ -1,0 +1,103 @@
+"""The readout, the popup menu and the window's commands, read back as a screen reader would."""
+
+import unittest
+
+from harness import RulerTestCase, wait_until
+
+
+def find(tree, **want):
+    return [node for node in tree if all(node.get(k) == v for k, v in want.items())]
+
+
+class Readout(RulerTestCase):
+    accessibility = True
+
+    def readout(self):
+        tree = self.desktop.accessible_tree()
+        labels = [n for n in tree if n["description"] == "Position du pointeur"]
+        return labels[0]["name"] if labels else None
+
+    def test_shows_the_pointer_along_the_ruler_and_the_edge_in_inches(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nTop=500\n")
+        ruler.start()
+        self.desktop.move_pointer(192, 100)  # anywhere on the screen, here above the ruler
+        wait_until(lambda: self.readout() == "2.00 : 5.74", timeout=3, what="the readout")
+
+    def test_regional_decimal_comma(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nTop=500\n")
+        ruler.start(env={"LANG": "fr_FR.UTF-8"})
+        self.desktop.move_pointer(192, 100)
+        wait_until(lambda: self.readout() == "2,00 : 5,74", timeout=3, what="the readout with a comma")
+
+    def test_vertical_ruler_shows_two_lines_and_keeps_counting_under_a_dialog(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nHorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n")
+        ruler.start()
+        self.desktop.move_pointer(10, 40)
+        wait_until(lambda: self.readout() == "40.00\n351.00", timeout=3, what="the vertical readout")
+        # The calculator button, below the rotation button; the readout goes on while it is open.
+        self.desktop.click(300 + 12, 27)
+        wait_until(lambda: self.desktop.windows("^Calculator$"), what="the calculator")
+        self.desktop.move_pointer(700, 90)
+        wait_until(lambda: self.readout() == "90.00\n351.00", timeout=3, what="the readout under the dialog")
+
+
+class PopupMenu(RulerTestCase):
+    """A popup menu is a window of its own; its items are chosen with the keyboard."""
+
+    def open_menu(self, ruler, x, y, button=3):
+        self.desktop.click(x, y, button)
+        return wait_until(lambda: self.menu_geometry(ruler), what="the menu")
+
+    def menu_geometry(self, ruler):
+        out = self.desktop.run(["xdotool", "search", "--onlyvisible", "--class", "zentrel"], check=False)
+        others = [int(w) for w in out.split() if int(w) != ruler.window]
+        return self.desktop.geometry(others[0]) if others else None
+
+    def test_right_click_opens_the_menu_at_the_pointer_and_quit_saves(self):
+        ruler = self.ruler().start()
+        menu = self.open_menu(ruler, 200, 40)  # on the tick strip
+        self.assertEqual(menu[:2], (200, 40))
+        self.assertGreater(menu[3], 25 * 8)  # 18 commands and 7 separators
+        shot = self.desktop.screenshot("popup-menu")
+        self.assertNotEqual(shot.pixel(200 + menu[2] // 2, 40 + menu[3] // 2), (0, 0, 0))
+
+        self.desktop.xdotool("key", "Up", "Return")  # the last line: "Quitter"
+        self.assertEqual(ruler.wait_exit(), 0)
+        self.assertIn("Inch=1\n", ruler.read("Ruler1.ini"))
+        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=0\n")
+
+    def test_menu_button_opens_the_menu_at_its_own_corner(self):
+        ruler = self.ruler().start()
+        menu = self.open_menu(ruler, 36 + 10, 4 + 9, button=1)
+        self.assertEqual(menu[:2], (36 + 2, 4 + 2))
+        self.desktop.xdotool("key", "Escape")
+
+    def test_new_ruler_starts_a_second_process_with_instance_2(self):
+        ruler = self.ruler().start()
+        self.open_menu(ruler, 300, 40)
+        self.desktop.xdotool("key", "Up", "Up", "Return")  # "Nouvelle règle...", above "Quitter"
+        wait_until(lambda: len(self.desktop.windows("^Zentrel$")) == 2, what="a second ruler")
+        second = [w for w in self.desktop.windows("^Zentrel$") if w != ruler.window][0]
+        pid = int(self.desktop.xdotool("getwindowpid", second))
+        self.procs.adopt(pid)
+        self.assertNotEqual(pid, ruler.proc.pid)
+        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=2\n")
+
+
+class Help(RulerTestCase):
+    accessibility = True
+
+    def test_f1_on_the_ruler_opens_the_help_at_the_rulers_topic(self):
+        ruler = self.ruler().start()
+        self.desktop.xdotool("windowfocus", "--sync", ruler.window)
+        self.desktop.xdotool("key", "F1")
+        viewer = wait_until(lambda: find(self.desktop.accessible_tree(), name="Aide de Zentrel"), what="the help")
+        self.assertIn("topic-1000", viewer[0]["description"])
+        self.desktop.screenshot("help-topic-1000")
+
+
+if __name__ == "__main__":
+    unittest.main()
