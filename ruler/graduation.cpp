@@ -1,5 +1,6 @@
 #include "ruler/graduation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -47,7 +48,9 @@ Block makeBlock(float stepPx, std::optional<int32_t> last) {
 
 class StripPainter {
 public:
-    StripPainter(Canvas& canvas, const TickStrip& strip) : m_canvas(canvas), m_strip(strip) {}
+    StripPainter(Canvas& canvas, const TickStrip& strip) : m_canvas(canvas), m_strip(strip) {
+        if (strip.skipOutside) m_longestAt.assign(static_cast<std::size_t>(std::max(0, stripLengthPx())), 0);
+    }
 
     template <typename TickOf>
     void drawBlock(const Block& block, TickOf tickOf) {
@@ -86,6 +89,12 @@ private:
     void drawLine(Extended along, int lengthPx) {
         const auto p = nearest<int32_t>(along);
         if (!p) return;
+        if (m_strip.skipOutside) {
+            // Ticks and numbers share one colour, so a tick no longer than one
+            // already drawn on its pixel adds nothing; dense scales pile thousands there.
+            if (*p < 0 || *p >= stripLengthPx() || m_longestAt[*p] >= lengthPx) return;
+            m_longestAt[*p] = static_cast<uint8_t>(lengthPx);
+        }
         const int w = m_strip.width;
         const int h = m_strip.height;
         if (m_strip.vertical) {
@@ -99,12 +108,15 @@ private:
         }
     }
 
+    int stripLengthPx() const { return m_strip.vertical ? m_strip.height : m_strip.width; }
+
     bool overlapsStrip(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
         return left < m_strip.width && right > 0 && top < m_strip.height && bottom > 0;
     }
 
     Canvas& m_canvas;
     const TickStrip& m_strip;
+    std::vector<uint8_t> m_longestAt;  // per pixel along the strip: the longest tick drawn there
 };
 
 }  // namespace

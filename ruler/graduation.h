@@ -31,7 +31,8 @@ struct TickStrip {
     FontSpec font;
     std::vector<int32_t> marks;  // pixels along the strip
     Color markColor = 255;
-    // Leave out operations that paint no pixel of the strip; the strip looks the same.
+    // Leave out operations that change no pixel of the strip: those outside it, and
+    // ticks no longer than one already drawn on their pixel. The strip looks the same.
     bool skipOutside = true;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "tests/support/recording_canvas.h"
 
@@ -259,6 +260,45 @@ TEST(Graduation, SkippingOutsideKeepsEveryVisibleOperation) {
             if (t.x < 477 && t.x + 5 * static_cast<int>(t.text.size()) > 0) keptTexts.push_back(t);
         }
         EXPECT_EQ(paint(visible).texts(), keptTexts);
+    }
+}
+
+// The pixels a strip's lines cover, clipped to the strip.
+std::set<std::pair<int, int>> linePixels(const RecordingCanvas& c, int width, int height) {
+    std::set<std::pair<int, int>> out;
+    for (const Segment& s : c.segments()) {
+        const int dx = s.x1 > s.x0 ? 1 : s.x1 < s.x0 ? -1 : 0;
+        const int dy = s.y1 > s.y0 ? 1 : s.y1 < s.y0 ? -1 : 0;
+        for (int x = s.x0, y = s.y0; x != s.x1 || y != s.y1; x += dx, y += dy) {
+            if (x >= 0 && x < width && y >= 0 && y < height) out.emplace(x, y);
+        }
+    }
+    return out;
+}
+
+TEST(Graduation, DenseScalesSkipRepeatedTicksButPaintTheSamePixels) {
+    struct Case { const char* name; UnitChecks units; float zoom; int32_t unitPixels, divisions, labelStep; bool vertical; };
+    for (const Case& k : {Case{"pixels at 1 %", kPixels, 0.01f, 96, 16, 1, false},
+                          Case{"custom 1 pixel in 20 at 5 %", kCustom, 0.05f, 1, 20, 20, false},
+                          Case{"inches at 10 %, standing", kInches, 0.1f, 96, 16, 1, true}}) {
+        SCOPED_TRACE(k.name);
+        TickStrip all = strip(k.units, k.zoom, k.vertical ? 27 : 477, k.vertical ? 400 : 27);
+        all.vertical = k.vertical;
+        all.unitPixels = k.unitPixels;
+        all.divisions = k.divisions;
+        all.labelStep = k.labelStep;
+        TickStrip skipping = all;
+        skipping.skipOutside = true;
+        const RecordingCanvas full = paint(all);
+        const RecordingCanvas fewer = paint(skipping);
+        EXPECT_LT(fewer.segments().size(), full.segments().size());
+        EXPECT_EQ(linePixels(fewer, all.width, all.height), linePixels(full, all.width, all.height));
+        std::vector<Text> visibleTexts;
+        for (const Text& t : full.texts()) {
+            const int w = 5 * static_cast<int>(t.text.size());
+            if (t.x < all.width && t.x + w > 0 && t.y < all.height && t.y + 11 > 0) visibleTexts.push_back(t);
+        }
+        EXPECT_EQ(fewer.texts(), visibleTexts);
     }
 }
 
