@@ -35,6 +35,12 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is a press, but not the start of a second click.
+    emit mousePressed(event);
+    event->accept();
+}
+
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(event);
     event->accept();

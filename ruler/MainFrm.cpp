@@ -199,8 +199,10 @@ void TFormRuler::LoadSettings() {
     }
 
     const IniDocument doc = loadIniFile(settingsFilePath(m_services.exeName, FInstance));
-    const RulerSettings s = readSettings(doc, Bounds{x(), y(), width(), height()});
-    setGeometry(s.bounds.left, s.bounds.top, s.bounds.width, s.bounds.height);
+    const Bounds current{x(), y(), width(), height()};
+    const RulerSettings s = readSettings(doc, current);
+    const Bounds bounds = showableBounds(s.bounds, current);
+    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     FUnitPixels = s.unitPixels;
     FDivisions = s.divisions;
     FLabelStep = s.labelStep;
@@ -424,9 +426,11 @@ bool TFormRuler::eventFilter(QObject* watched, QEvent* event) {
     if (routePointer(static_cast<QWidget*>(watched), mouse)) return true;
     if (watched == LablPos) {
         // The readout drags the window with any button.
-        const QPoint local = mouse->position().toPoint();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) FormMouseDown(local);
-        if (type == QEvent::MouseMove) FormMouseMove(local);
+        const QPoint global = mouse->globalPosition().toPoint();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            FormMouseDown(mouse->position().toPoint(), global);
+        }
+        if (type == QEvent::MouseMove) FormMouseMove(global);
         if (type == QEvent::MouseButtonRelease) FormMouseUp();
         return true;
     }
@@ -434,28 +438,31 @@ bool TFormRuler::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormRuler::mousePressEvent(QMouseEvent* event) {
-    if (!routePointer(this, event)) FormMouseDown(event->position().toPoint());
+    if (!routePointer(this, event)) FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void TFormRuler::mouseMoveEvent(QMouseEvent* event) {
-    if (!routePointer(this, event)) FormMouseMove(event->position().toPoint());
+    if (!routePointer(this, event)) FormMouseMove(event->globalPosition().toPoint());
 }
 
 void TFormRuler::mouseReleaseEvent(QMouseEvent* event) {
     if (!routePointer(this, event)) FormMouseUp();
 }
 
-void TFormRuler::FormMouseDown(QPoint local) {
+void TFormRuler::FormMouseDown(QPoint local, QPoint global) {
     if (FMoving) return;
     FDragX = local.x();
     FDragY = local.y();
+    m_dragStartPos = pos();
+    m_dragStartPointer = global;
     FMoving = true;
 }
 
-void TFormRuler::FormMouseMove(QPoint local) {
+void TFormRuler::FormMouseMove(QPoint global) {
     if (!FMoving) return;
-    // The pressed spot stays under the pointer.
-    move(x() + local.x() - FDragX, y() + local.y() - FDragY);
+    // The pressed spot stays under the pointer. Measured from the start on the
+    // screen: the window's own idea of where it is may lag behind the server's.
+    move(m_dragStartPos + global - m_dragStartPointer);
 }
 
 void TFormRuler::FormMouseUp() {

@@ -83,7 +83,6 @@ public:
     CursorTable Cursors;
 
     static constexpr int HelpContext = 1000;  // the window's help topic
-    static constexpr int kTickStripCursorNone = 0;
 
     // Lifecycle.
     void FormCreate();
@@ -109,8 +108,9 @@ public:
 
     // Pointer.
     [[nodiscard]] HitCode NonClientHitTest(QPoint screenPoint, bool leftButtonHeld) const;
-    void FormMouseDown(QPoint local);
-    void FormMouseMove(QPoint local);
+    // local: in the control that took the press; global: the pointer on the screen.
+    void FormMouseDown(QPoint local, QPoint global);
+    void FormMouseMove(QPoint global);
     void FormMouseUp();
 
     // Readout.
@@ -159,7 +159,9 @@ private:
     bool m_counterClaimed = false;
     bool m_shownOnce = false;
     bool m_closed = false;
-    int m_stripCursorNumber = kTickStripCursorNone;
+    int m_stripCursorNumber = 0;
+    QPoint m_dragStartPos;       // the window's place when its own drag began
+    QPoint m_dragStartPointer;   // the pointer then
     bool m_stripRight = false;
     GripAnchor m_gripAnchor = GripAnchor::TopRight;
 };

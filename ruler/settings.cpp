@@ -1,5 +1,7 @@
 #include "ruler/settings.h"
 
+#include <algorithm>
+
 #include "ruler/main_menu.h"
 
 namespace zentrel {
@@ -34,6 +36,14 @@ RulerSettings readSettings(const IniDocument& doc, const Bounds& current) {
     s.scaleCustom = boolean("ScaleCustom", false);
     s.scale = integer("Scale", 100);
     return s;
+}
+
+Bounds showableBounds(const Bounds& read, const Bounds& current) {
+    constexpr int32_t kMinCoord = -32768;
+    constexpr int32_t kMaxCoord = 32767;
+    const auto size = [](int32_t value, int32_t fallback) { return value >= 1 && value <= kMaxCoord ? value : fallback; };
+    return Bounds{std::clamp(read.left, kMinCoord, kMaxCoord), std::clamp(read.top, kMinCoord, kMaxCoord),
+                  size(read.width, size(current.width, 477)), size(read.height, kDefaultHeightPx)};
 }
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {

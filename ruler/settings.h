@@ -45,6 +45,12 @@ constexpr int32_t kDefaultHeightPx = 51;
 // to the window's bounds at the time of reading.
 [[nodiscard]] RulerSettings readSettings(const IniDocument& doc, const Bounds& current);
 
+// The bounds a window can take: the window system holds coordinates and sizes
+// in 16 bits, and a window of no width or height could never be seen again.
+// A width or height below 1 or beyond that range takes its key's default;
+// positions are brought within the range.
+[[nodiscard]] Bounds showableBounds(const Bounds& read, const Bounds& current);
+
 // Sets the keys in their write order.
 void writeSettings(IniDocument& doc, const RulerSettings& settings);
 

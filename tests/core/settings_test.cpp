@@ -70,6 +70,17 @@ TEST(Settings, MissingBoundsComeFromTheWindowButHeightDefaultsTo51) {
     EXPECT_EQ(s.bounds, (Bounds{10, 20, 600, 51}));
 }
 
+TEST(Settings, BoundsAreKeptWhereAWindowCanShowThem) {
+    struct Case { Bounds read; Bounds want; };
+    for (const Case& c : {Case{{100, 200, 200, 30}, {100, 200, 200, 30}},        // small is allowed
+                          Case{{-1280, -20, 477, 51}, {-1280, -20, 477, 51}},    // screens left of and above
+                          Case{{0, 0, -5, 0}, {0, 0, 477, 51}},
+                          Case{{0, 0, 99999999, 40000}, {0, 0, 477, 51}},
+                          Case{{INT32_MIN, INT32_MAX, 1, 1}, {-32768, 32767, 1, 1}}}) {
+        EXPECT_EQ(showableBounds(c.read, kFreshWindow), c.want);
+    }
+}
+
 TEST(Settings, RadioKeysAppliedInReadOrderLeaveTheLastTrueChecked) {
     struct Case { const char* keys; std::vector<std::string> want; };
     const Case cases[] = {

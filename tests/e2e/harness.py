@@ -79,7 +79,7 @@ class Desktop:
         self.procs = procs
         read_fd, write_fd = os.pipe()
         self.xvfb = procs.start(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -91,7 +91,7 @@ class Desktop:
         self.env.update(DISPLAY=self.display, LANG=os.environ.get("ZENTREL_LANG", "C.UTF-8"), LC_ALL="")
         self.env.pop("WAYLAND_DISPLAY", None)
         if xft_dpi:
-            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {xft_dpi}\n", text=True, env=self.env, check=True)
+            subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {xft_dpi}\n", text=True, env=self.env, check=True)
         if accessibility:
             out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
                                  check=True).stdout
@@ -168,6 +168,34 @@ class Screenshot:
         return tuple(self.raw[i:i + 3])
 
 
+def menu_lines(shot, box):
+    """Counts a menu's separator lines and text lines in a screenshot of it.
+
+    A separator is a row of one grey across the middle of the menu; a text line is a run of rows
+    holding dark pixels (a run broken by at most two blank rows, as an underlined
+    accelerator breaks it, counts once).
+    """
+    left, top, width, height = box
+    separators, texts, gap, in_text = 0, 0, 99, False
+    for y in range(top + 1, top + height - 1):
+        row = [shot.pixel(x, y) for x in range(left + 2, left + width - 2)]
+        middle = row[len(row) // 4: 3 * len(row) // 4]
+        if len(set(middle)) == 1 and middle[0] != (255, 255, 255) and max(middle[0]) > 110:
+            separators += 1
+            in_text, gap = False, 99
+            continue
+        dark = any(max(p) < 110 for p in row)
+        if dark:
+            if not in_text and gap > 2:
+                texts += 1
+            in_text, gap = True, 0
+        else:
+            gap += 1
+            if gap > 2:
+                in_text = False
+    return separators, texts
+
+
 class Ruler:
     """A copy of the program in a scratch folder, started and waited for."""
 
@@ -210,13 +238,15 @@ class RulerTestCase(unittest.TestCase):
 
     window_manager = False
     accessibility = False
+    xft_dpi = None  # the desktop's font resolution, as a desktop at 125 % sets it
 
     def setUp(self):
         self.procs = Processes()
         self.addCleanup(self.procs.stop_all)
         self.scratch = Path(tempfile.mkdtemp(prefix="zentrel-e2e-"))
         self.addCleanup(shutil.rmtree, self.scratch, True)
-        self.desktop = Desktop(self.procs, window_manager=self.window_manager, accessibility=self.accessibility)
+        self.desktop = Desktop(self.procs, window_manager=self.window_manager, accessibility=self.accessibility,
+                               xft_dpi=self.xft_dpi)
 
     def ruler(self, folder=None):
         return Ruler(self.desktop, folder or self.scratch)

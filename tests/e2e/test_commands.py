@@ -2,7 +2,7 @@
 
 import unittest
 
-from harness import RulerTestCase, wait_until
+from harness import RulerTestCase, menu_lines, wait_until
 
 
 def find(tree, **want):
@@ -62,7 +62,7 @@ class PopupMenu(RulerTestCase):
         self.assertEqual(menu[:2], (200, 40))
         self.assertGreater(menu[3], 25 * 8)  # 18 commands and 7 separators
         shot = self.desktop.screenshot("popup-menu")
-        self.assertNotEqual(shot.pixel(200 + menu[2] // 2, 40 + menu[3] // 2), (0, 0, 0))
+        self.assertEqual(menu_lines(shot, menu), (7, 18))  # 25 lines
 
         self.desktop.xdotool("key", "Up", "Return")  # the last line: "Quitter"
         self.assertEqual(ruler.wait_exit(), 0)
@@ -90,6 +90,22 @@ class PopupMenu(RulerTestCase):
 class Help(RulerTestCase):
     accessibility = True
 
+    def help_topic(self):
+        viewer = find(self.desktop.accessible_tree(), name="Aide de Zentrel")
+        return viewer[0]["description"] if viewer else None
+
+    def test_f1_in_the_open_menu_opens_the_menus_topic(self):
+        self.ruler().start()
+        self.desktop.click(200, 40, 3)
+        self.desktop.xdotool("sleep", 0.3, "key", "Down", "F1")
+        wait_until(lambda: "topic-1004" in (self.help_topic() or ""), what="the menu's help topic")
+
+    def test_help_item_opens_the_contents(self):
+        self.ruler().start()
+        self.desktop.click(200, 40, 3)
+        self.desktop.xdotool("sleep", 0.3, "key", "Down", "Down", "Down", "Return")  # Minimiser, A propos, Aide
+        wait_until(lambda: "contents" in (self.help_topic() or ""), what="the help's contents")
+
     def test_f1_on_the_ruler_opens_the_help_at_the_rulers_topic(self):
         ruler = self.ruler().start()
         self.desktop.xdotool("windowfocus", "--sync", ruler.window)
@@ -97,6 +113,20 @@ class Help(RulerTestCase):
         viewer = wait_until(lambda: find(self.desktop.accessible_tree(), name="Aide de Zentrel"), what="the help")
         self.assertIn("topic-1000", viewer[0]["description"])
         self.desktop.screenshot("help-topic-1000")
+
+
+class UnderAWindowManager(RulerTestCase):
+    window_manager = True
+
+    def test_minimise_hides_the_ruler_and_the_task_bar_brings_it_back(self):
+        ruler = self.ruler().start()
+        self.desktop.click(200, 40, 3)
+        self.desktop.xdotool("sleep", 0.3, "key", "Down", "Return")  # "Minimiser"
+        state = lambda: self.desktop.run(["xwininfo", "-id", str(ruler.window)])
+        wait_until(lambda: "IsUnMapped" in state(), what="the ruler minimised")
+        self.desktop.xdotool("windowactivate", ruler.window)  # what a task bar does
+        wait_until(lambda: "IsViewable" in state(), what="the ruler back")
+        self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
 
 
 if __name__ == "__main__":

@@ -69,6 +69,13 @@ class MoveAndResize(RulerTestCase):
         shot = self.desktop.screenshot(name)
         return shot if shot.pixel(x, y) == GREY else None
 
+    def test_double_click_on_a_bare_spot_rotates_and_on_the_button_rotates_once(self):
+        ruler = self.start()
+        self.desktop.xdotool("mousemove", 300, 10, "click", "--repeat", 2, "--delay", 80, 1)
+        self.wait_geometry(ruler, (0, 0, 51, 477))
+        self.desktop.xdotool("mousemove", 12, 11, "click", "--repeat", 2, "--delay", 80, 1)
+        self.wait_geometry(ruler, (0, 0, 477, 51))
+
     def test_vertical_settings_start_vertical(self):
         ruler = self.start("HorzVert=1\nWidth=51\nHeight=477\n")
         self.assertEqual(ruler.geometry(), (0, 0, 51, 477))

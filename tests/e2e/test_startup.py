@@ -58,6 +58,36 @@ class FirstStart(RulerTestCase):
         self.assertGreater(self.desktop.geometry(box)[2], 100)
 
 
+class HostileSettings(RulerTestCase):
+    def test_a_ruined_settings_file_neither_crashes_nor_freezes_the_ruler(self):
+        ruler = self.ruler()
+        ruler.write("zentrel.ini", "[Instances]\nNumInstance=2147483647\n")
+        ruler.write("Ruler-2147483648.ini", (
+            "\xef\xbb\xbf[Settings]\r\nWidth=-5\r\nHeight=0\r\nPPI=0\r\nDivision=-7\r\nTick=0\r\n"
+            "Custom=1\r\nScale100=0\r\nScaleCustom=1\r\nScale=0\r\nFontSize=99999\r\nFontName=\r\n"
+            "MarkColor=junk\r\nHorzVert=7\r\n").encode("latin-1"))
+        ruler.start()
+        self.desktop.move_pointer(5, 5)
+        wait_until(lambda: ruler.proc.poll() is None and self.desktop.windows("^Zentrel$"), what="a live ruler")
+        self.desktop.xdotool("sleep", 1)  # a few readout firings and paints
+        self.assertIsNone(ruler.proc.poll())
+        self.assertEqual(ruler.geometry()[2:], (477, 51))  # a size of no pixels takes the default
+
+
+class HighResolutionDesktop(RulerTestCase):
+    xft_dpi = 120
+
+    def test_window_keeps_its_pixels_while_the_inch_follows_the_desktop(self):
+        ruler = self.ruler().start()
+        self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
+        # An inch is now 120 pixels: whole inches at 0 and 120, a half at 60.
+        shot = wait_until(lambda: (lambda s: s if s.pixel(120, 41) == GREY else None)(
+            self.desktop.screenshot("dpi-120")), what="the 120-dpi scale")
+        self.assertNotEqual(shot.pixel(96, 41), GREY)
+        self.assertEqual(shot.pixel(60, 43), GREY)
+        self.assertNotEqual(shot.pixel(60, 42), GREY)
+
+
 class UnderAWindowManager(RulerTestCase):
     window_manager = True
 

@@ -223,6 +223,43 @@ TEST_F(MainFormTest, RotatingTwiceLeavesEveryComponentWhereItWas) {
     form->close();
 }
 
+TEST_F(MainFormTest, BackgroundIsTheProfileStretchedWithoutSmoothing) {
+    for (const char* keys : {"", "HorzVert=1\nWidth=51\nHeight=477\n"}) {
+        SCOPED_TRACE(keys);
+        writeSettings(keys);
+        const auto form = create();
+        form->show();
+        const QImage shown = form->grab().toImage();
+        const bool vertical = form->orientationFlag() != 0;
+        const QImage profile = (vertical ? form->ImagVertBack : form->ImagBack)->picture().toImage();
+        // A spot no control covers: the window's own background.
+        const QPoint spot = vertical ? QPoint(10, 300) : QPoint(300, 12);
+        const QPoint source(spot.x() * profile.width() / form->width(), spot.y() * profile.height() / form->height());
+        EXPECT_EQ(shown.pixel(spot), profile.pixel(source));
+        form->close();
+    }
+}
+
+TEST_F(MainFormTest, OwnDragKeepsThePressedSpotUnderThePointer) {
+    writeSettings("Left=100\nTop=200\n");
+    const auto form = create();
+    form->FormMouseDown({30, 8}, {201, 214});  // on the readout
+    EXPECT_TRUE(form->FMoving);
+    EXPECT_EQ(form->FDragX, 30);
+    EXPECT_EQ(form->FDragY, 8);
+    form->FormMouseDown({5, 5}, {500, 500});  // a second press changes nothing
+    EXPECT_EQ(form->FDragX, 30);
+    form->FormMouseMove({251, 164});
+    EXPECT_EQ(form->pos(), QPoint(150, 150));
+    form->FormMouseMove({-899, 14});  // off the screen is fine
+    EXPECT_EQ(form->pos(), QPoint(-1000, 0));
+    form->FormMouseUp();
+    EXPECT_FALSE(form->FMoving);
+    form->FormMouseMove({0, 0});
+    EXPECT_EQ(form->pos(), QPoint(-1000, 0));
+    form->close();
+}
+
 TEST_F(MainFormTest, GripFollowsTheRightEdgeWhenTheWindowGrows) {
     const auto form = create();
     form->show();
