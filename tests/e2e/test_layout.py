@@ -54,11 +54,16 @@ class MoveAndResize(RulerTestCase):
         self.assertEqual(shot.pixel(100 + 47, 200 + 6), GREY)  # a sixteenth, 4 pixels long
         self.assertNotEqual(shot.pixel(100 + 46, 200 + 6), GREY)
 
-        self.desktop.click(100 + 12, 200 + 11)  # the rotation button stays where it was
+        # The rotation button stays where it was. Clicks further apart than a
+        # double click, which counts as one click.
+        self.desktop.xdotool("sleep", 0.6)
+        self.desktop.click(100 + 12, 200 + 11)
         self.wait_geometry(ruler, (100, 200, 477, 51))
+        self.desktop.xdotool("sleep", 0.6)
         self.desktop.click(100 + 12, 200 + 11)
         self.wait_geometry(ruler, (100, 200, 51, 477))
         # Exit, now below the menu button: (5, 52).
+        self.desktop.xdotool("sleep", 0.6)
         self.desktop.click(100 + 12, 200 + 59)
         self.assertEqual(ruler.wait_exit(), 0)
         saved = ruler.read("Ruler1.ini")
