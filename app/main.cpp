@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QTranslator>
 #include <QScreen>
 #include <cmath>
 
@@ -43,6 +45,12 @@ int main(int argc, char* argv[]) {
         icon.addPixmap(zentrel::picture((std::string("icon_") + size + ".png").c_str()));
     }
     QApplication::setWindowIcon(icon);
+
+    // The interface is French whatever the locale, Qt's own dialogs included.
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtFrench);
+    }
 
     zentrel::Application app;
     app.Title = "Zentrel";

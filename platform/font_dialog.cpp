@@ -35,6 +35,9 @@ bool chooseFont(FontSpec& font, QWidget* owner) {
     initial.setUnderline(font.underline);
     initial.setStrikeOut(font.strikeOut);
     fonts->setCurrentFont(initial);
+    // "Arial" is an alias the list does not hold; the dialog shows the family it
+    // resolves to. Confirming without picking another keeps the name as it was.
+    const QString shownFamily = fonts->currentFont().family();
     // Embedded in our dialog, not a window of its own.
     fonts->setWindowFlags(Qt::Widget);
 
@@ -70,7 +73,7 @@ bool chooseFont(FontSpec& font, QWidget* owner) {
 
     if (dialog.exec() != QDialog::Accepted) return false;
     const QFont chosen = fonts->currentFont();
-    font.name = chosen.family().toStdString();
+    if (chosen.family() != shownFamily) font.name = chosen.family().toStdString();
     font.sizePt = chosen.pointSize() > 0 ? chosen.pointSize() : font.sizePt;
     font.bold = chosen.bold();
     font.italic = chosen.italic();

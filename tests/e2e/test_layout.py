@@ -31,16 +31,28 @@ class MoveAndResize(RulerTestCase):
         self.desktop.drag((566, 11), (100, 11))
         self.wait_geometry(ruler, (0, 0, 300, 51))
 
-    def test_right_drag_on_the_readout_moves_the_window(self):
-        ruler = self.start()
-        self.desktop.drag((100, 12), (150, 62), button=3)
-        self.wait_geometry(ruler, (50, 50, 477, 51))
-        self.desktop.xdotool("key", "Escape")  # the menu opened where the button came up
-
-    def test_left_press_on_the_tick_strip_does_not_move_the_window(self):
-        ruler = self.start()
-        self.desktop.drag((200, 40), (260, 90))
-        self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
+    def test_which_drags_move_the_window(self):
+        # (from, to, button, where the window ends up); the ruler starts at (0, 0).
+        cases = (
+            ((100, 12), (150, 62), 3, (50, 50)),    # right button on the readout
+            ((100, 12), (130, 92), 1, (30, 80)),    # left button on the readout
+            ((100, 12), (140, 52), 2, (40, 40)),    # middle button on the readout
+            ((300, 10), (320, 110), 3, (20, 100)),  # right button on a bare spot
+            ((200, 40), (260, 90), 1, (0, 0)),      # the tick strip keeps its presses
+            ((466, 11), (300, 200), 3, (0, 0)),     # other buttons on the grip do nothing
+            ((138, 20), (200, 200), 1, (0, 0)),     # the head strip swallows a left press
+        )
+        for number, (start, end, button, place) in enumerate(cases):
+            with self.subTest(start=start, button=button):
+                folder = self.scratch / f"case{number}"
+                folder.mkdir()
+                ruler = self.ruler(folder).start()
+                self.desktop.drag(start, end, button=button)
+                if button == 3:
+                    self.desktop.xdotool("key", "Escape")  # the menu opened where the button came up
+                self.wait_geometry(ruler, (*place, 477, 51))
+                self.procs.stop_all()
+                self.desktop = type(self.desktop)(self.procs)
 
     def test_rotation_button_turns_the_ruler_about_its_corner_and_is_saved(self):
         ruler = self.start("Left=100\nTop=200\n")

@@ -31,6 +31,13 @@ TEST(FontDialog, CancelLeavesTheFontAsItWas) {
     EXPECT_EQ(font, before);
 }
 
+TEST(FontDialog, OkWithoutAChoiceKeepsAnAliasedName) {
+    FontSpec font;  // "Arial", which the list shows under the family it stands for
+    answerDialog(true);
+    ASSERT_TRUE(chooseFont(font, nullptr));
+    EXPECT_EQ(font, FontSpec{});
+}
+
 TEST(FontDialog, OkTakesFaceSizeAndStyleAndKeepsTheColour) {
     FontSpec font;
     answerDialog(true, [](QDialog& d) {
