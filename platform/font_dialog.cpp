@@ -38,8 +38,11 @@ bool chooseFont(FontSpec& font, QWidget* owner) {
     // "Arial" is an alias the list does not hold; the dialog shows the family it
     // resolves to. Confirming without picking another keeps the name as it was.
     const QString shownFamily = fonts->currentFont().family();
-    // Embedded in our dialog, not a window of its own.
+    // Embedded in our dialog, not a window of its own; Enter and Escape in its
+    // fields answer our dialog instead of hiding the embedded one.
     fonts->setWindowFlags(Qt::Widget);
+    QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
 
     QColor color = toQColor(font.color);
     auto* colorLabel = new QLabel("Couleur :", &dialog);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -29,6 +30,20 @@ TEST(FontDialog, CancelLeavesTheFontAsItWas) {
     answerDialog(false, [](QDialog& d) { d.findChild<QFontDialog*>()->setCurrentFont(QFont("Liberation Serif", 20)); });
     EXPECT_FALSE(chooseFont(font, nullptr));
     EXPECT_EQ(font, before);
+}
+
+TEST(FontDialog, EscapeInAFieldCancelsTheWholeDialog) {
+    FontSpec font;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* fonts = dialog->findChild<QFontDialog*>();
+        fonts->setCurrentFont(QFont("Liberation Serif", 20));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(fonts, &escape);
+    });
+    EXPECT_FALSE(chooseFont(font, nullptr));  // returns at all: the outer dialog closed
+    EXPECT_EQ(font, FontSpec{});
 }
 
 TEST(FontDialog, OkWithoutAChoiceKeepsAnAliasedName) {
