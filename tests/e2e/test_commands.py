@@ -24,6 +24,18 @@ class Readout(RulerTestCase):
         self.desktop.move_pointer(192, 100)  # anywhere on the screen, here above the ruler
         wait_until(lambda: self.readout() == "2.00 : 5.74", timeout=3, what="the readout")
 
+    def test_every_control_has_a_name_for_a_screen_reader(self):
+        self.ruler().start()
+        tree = wait_until(lambda: self.desktop.accessible_tree(), what="the accessible tree")
+        window = find(tree, name="Zentrel", depth=1)
+        self.assertEqual(len(window), 1)
+        controls = [n for n in tree if n["depth"] == 2]
+        self.assertEqual(len(controls), 13)
+        for control in controls:
+            self.assertTrue(control["name"], control)
+        buttons = sorted(n["name"] for n in controls if n["role"] == "push button")
+        self.assertEqual(buttons, ["Calculatrice", "Menu...", "Quitter", "Rotation", "Taille"])
+
     def test_regional_decimal_comma(self):
         ruler = self.ruler()
         ruler.write("Ruler1.ini", "[Settings]\nTop=500\n")
