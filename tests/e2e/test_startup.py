@@ -78,7 +78,8 @@ class HighResolutionDesktop(RulerTestCase):
     xft_dpi = 120
 
     def test_window_keeps_its_pixels_while_the_inch_follows_the_desktop(self):
-        ruler = self.ruler().start()
+        # Scale factors in the environment change nothing either.
+        ruler = self.ruler().start(env={"QT_SCALE_FACTOR": "2", "QT_SCREEN_SCALE_FACTORS": "1.5"})
         self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
         # An inch is now 120 pixels: whole inches at 0 and 120, a half at 60.
         shot = wait_until(lambda: (lambda s: s if s.pixel(120, 41) == GREY else None)(
