@@ -146,6 +146,11 @@ void TFormRuler::wireMenu() {
     PMnuMain.Exit1->onClick = [this](MenuItem&) { Exit1Click(); };
 }
 
+UnitChecks TFormRuler::unitChecks() const {
+    return {PMnuMain.Inches1->checked(), PMnuMain.Pixels1->checked(), PMnuMain.CM1->checked(),
+            PMnuMain.Custom1->checked()};
+}
+
 std::vector<QWidget*> TFormRuler::childControls() const {
     return {ImagVertHead, ImagHead, LablPos,      SpBnHorzVert, SpBnSize, PnBxTicks, ImagCalculator,
             Animated1,    ImagBack, ImagVertBack, ImagMenu,     ImagExit, Animated2};
@@ -159,8 +164,8 @@ void TFormRuler::FormCreate() {
     FMarks = std::make_unique<std::vector<int32_t>>();
     FMoving = false;
     FScreenPPI = m_services.screenPixelsPerInch;
-    Cursors.add(kHorzCursorNumber, toQCursor(horzCursorShape()));
-    Cursors.add(kVertCursorNumber, toQCursor(vertCursorShape()));
+    Cursors.add(kHorzCursor, toQCursor(horzCursorShape()));
+    Cursors.add(kVertCursor, toQCursor(vertCursorShape()));
     LoadSettings();
     for (MenuItem* item : {PMnuMain.N1001, PMnuMain.N751, PMnuMain.N501, PMnuMain.N251, PMnuMain.CustomScale1}) {
         if (item->checked()) {
@@ -302,8 +307,7 @@ void TFormRuler::SpBnHorzVertClick() {
     const Rotation r = rotate(orientationFlag(), toRect(geometry()));
     SpBnHorzVert->Tag = r.orientationFlag;
     applyOrientationProps();
-    setGeometry(toQRect(r.window));
-    layoutTickStrip();
+    setGeometry(toQRect(r.window));  // the resize lays the strip along its new edge
     PlaceSizeGrip();
     ArrangeButtons();
     update();
@@ -333,8 +337,7 @@ void TFormRuler::PnBxTicksPaint(QPainter& painter) {
     strip.width = PnBxTicks->width();
     strip.height = PnBxTicks->height();
     strip.vertical = orientationFlag() != 0;
-    strip.units = {PMnuMain.Inches1->checked(), PMnuMain.Pixels1->checked(), PMnuMain.CM1->checked(),
-                   PMnuMain.Custom1->checked()};
+    strip.units = unitChecks();
     strip.screenPpi = FScreenPPI;
     strip.zoom = FZoom;
     strip.unitPixels = FUnitPixels;
@@ -374,7 +377,7 @@ HitCode TFormRuler::NonClientHitTest(QPoint screenPoint, bool leftButtonHeld) co
                             orientationFlag(), leftButtonHeld);
 }
 
-bool TFormRuler::routePointer(QWidget*, QMouseEvent* event) {
+bool TFormRuler::routePointer(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -423,7 +426,7 @@ bool TFormRuler::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (routePointer(static_cast<QWidget*>(watched), mouse)) return true;
+    if (routePointer(mouse)) return true;
     if (watched == LablPos) {
         // The readout drags the window with any button.
         const QPoint global = mouse->globalPosition().toPoint();
@@ -438,15 +441,15 @@ bool TFormRuler::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormRuler::mousePressEvent(QMouseEvent* event) {
-    if (!routePointer(this, event)) FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
+    if (!routePointer(event)) FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void TFormRuler::mouseMoveEvent(QMouseEvent* event) {
-    if (!routePointer(this, event)) FormMouseMove(event->globalPosition().toPoint());
+    if (!routePointer(event)) FormMouseMove(event->globalPosition().toPoint());
 }
 
 void TFormRuler::mouseReleaseEvent(QMouseEvent* event) {
-    if (!routePointer(this, event)) FormMouseUp();
+    if (!routePointer(event)) FormMouseUp();
 }
 
 void TFormRuler::FormMouseDown(QPoint local, QPoint global) {
@@ -482,8 +485,7 @@ void TFormRuler::TimrCoordsTimer() {
     in.screenPpi = FScreenPPI;
     in.zoom = FZoom;
     in.unitPixels = FUnitPixels;
-    in.units = {PMnuMain.Inches1->checked(), PMnuMain.Pixels1->checked(), PMnuMain.CM1->checked(),
-                PMnuMain.Custom1->checked()};
+    in.units = unitChecks();
     in.vertical = orientationFlag() != 0;
     in.left = x();
     in.top = y();

@@ -4,7 +4,6 @@
 // events into calls of the core and the core's answers into pixels.
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -19,13 +18,12 @@
 #include "platform/image_control.h"
 #include "platform/paint_box.h"
 #include "platform/window_tracker.h"
+#include "ruler/graduation.h"
 #include "ruler/hit_test.h"
 #include "ruler/main_menu.h"
 #include "ruler/settings.h"
 
 namespace zentrel {
-
-class HelpEngine;
 
 // What the window needs from the system, passed in so that a test can stand in.
 struct RulerServices {
@@ -150,8 +148,10 @@ private:
     void applyOrientationProps();
     void layoutTickStrip();
     [[nodiscard]] std::vector<QWidget*> childControls() const;
+    [[nodiscard]] UnitChecks unitChecks() const;  // the unit items' checks
     [[nodiscard]] RulerSettings currentSettings() const;
-    bool routePointer(QWidget* target, QMouseEvent* event);
+    // Moves, resizes or rotates as the hit test says; true when the event was used up.
+    bool routePointer(QMouseEvent* event);
     void reportWriteError(const IniWriteError& error) const;
 
     RulerServices m_services;

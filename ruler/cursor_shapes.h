@@ -14,9 +14,6 @@ struct CursorShape {
     [[nodiscard]] bool black(int column, int row) const { return (rows[row] >> (31 - column)) & 1u; }
 };
 
-constexpr int kVertCursorNumber = 5;  // over a horizontal strip
-constexpr int kHorzCursorNumber = 6;  // over a vertical strip
-
 [[nodiscard]] CursorShape vertCursorShape();  // vertical line, triangle at the top, hot spot (15, 0)
 [[nodiscard]] CursorShape horzCursorShape();  // horizontal line, triangle at the left, hot spot (0, 15)
 

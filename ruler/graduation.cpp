@@ -12,7 +12,6 @@ namespace {
 constexpr int kExtraLengthPx = 100;  // the graduation runs past the strip's end
 constexpr int kNumberedTickPx = 10;
 constexpr int kTextGapPx = 2;
-constexpr Extended kCmPerInch = 2.54L;
 
 // One unit's graduation: the tick step and how many ticks there are.
 struct Block {

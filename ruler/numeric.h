@@ -12,6 +12,8 @@ namespace zentrel {
 
 using Extended = long double;  // 64-bit significand on x86-64
 
+inline constexpr Extended kCmPerInch = 2.54L;
+
 // The nearest IEEE single, ties to even; beyond the float range, an infinity.
 [[nodiscard]] inline float single(Extended x) {
     constexpr Extended kMax = std::numeric_limits<float>::max();

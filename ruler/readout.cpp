@@ -9,7 +9,6 @@
 namespace zentrel {
 namespace {
 
-constexpr Extended kCmPerInch = 2.54L;
 constexpr char kNoValue[] = "-";
 
 // formatReadoutNumber relies on value * 100 being exact in Extended: a double's
