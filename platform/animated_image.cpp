@@ -89,6 +89,12 @@ void AnimatedImage::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void AnimatedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void AnimatedImage::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void AnimatedImage::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
 void AnimatedImage::advance() {
     setGlyphNum(m_glyphNum + 1 < m_numGlyphs ? m_glyphNum + 1 : 0);
 }

@@ -18,4 +18,13 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is a press too.
+    mousePressEvent(event);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
 }  // namespace zentrel

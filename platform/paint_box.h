@@ -19,7 +19,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Presses, moves and releases stay with the box; none falls through to the window.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace zentrel

@@ -260,6 +260,41 @@ TEST_F(MainFormTest, OwnDragKeepsThePressedSpotUnderThePointer) {
     form->close();
 }
 
+// A mouse event delivered as the window system would: to the control, then to its parents if ignored.
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint local) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+int openMenus() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) count += w->inherits("QMenu") && w->isVisible();
+    return count;
+}
+
+TEST_F(MainFormTest, ControlsKeepTheirPressesFromTheWindow) {
+    writeSettings("Left=100\nTop=200\n");
+    const auto form = create();
+    form->show();
+    for (QWidget* control : {static_cast<QWidget*>(form->PnBxTicks), static_cast<QWidget*>(form->Animated1)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        sendMouse(control, QEvent::MouseButtonPress, Qt::RightButton, {10, 5});
+        sendMouse(control, QEvent::MouseMove, Qt::RightButton, {60, 55});
+        EXPECT_FALSE(form->FMoving);
+        EXPECT_EQ(form->pos(), QPoint(100, 200));
+        sendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton, {60, 55});
+        QApplication::processEvents();
+        EXPECT_EQ(openMenus(), 1);  // one menu for one release
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QMenu")) w->close();
+        }
+        QApplication::processEvents();
+    }
+    form->close();
+}
+
 TEST_F(MainFormTest, GripFollowsTheRightEdgeWhenTheWindowGrows) {
     const auto form = create();
     form->show();
