@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/application.h"
-#include "platform/calculator.h"
-#include "platform/font_dialog.h"
-#include "platform/help_viewer.h"
-#include "platform/pictures.h"
-#include "ruler/MainFrm.h"
+#include "ui/platform/application.h"
+#include "ui/dialogs/calculator_dialog.h"
+#include "ui/dialogs/font_dialog.h"
+#include "ui/platform/help_engine.h"
+#include "ui/widgets/pictures.h"
+#include "ui/ruler/MainFrm.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
-#include "platform/qt_canvas.h"
-#include "ruler/MainFrm.h"
-#include "ruler/graduation.h"
-#include "ruler/readout.h"
+#include "ui/platform/qt_canvas.h"
+#include "ui/ruler/MainFrm.h"
+#include "core/ruler/graduation.h"
+#include "core/ruler/readout.h"
 
 namespace zentrel {
 namespace {

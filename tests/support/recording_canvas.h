@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 namespace zentrel::test {
 

@@ -1,0 +1,100 @@
+#include "core/ruler/readout.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/numeric.h"
+
+namespace zentrel {
+namespace {
+
+constexpr char kNoValue[] = "-";
+
+// formatReadoutNumber relies on value * 100 being exact in Extended: a double's
+// 53-bit significand times 25 (times 4, a mere exponent step) needs 58 bits, and
+// the exponent must reach a hundred times the largest and the smallest doubles.
+static_assert(std::numeric_limits<Extended>::digits >= std::numeric_limits<double>::digits + 5);
+static_assert(std::numeric_limits<Extended>::max_exponent >= std::numeric_limits<double>::max_exponent + 7);
+static_assert(std::numeric_limits<Extended>::min_exponent <=
+              std::numeric_limits<double>::min_exponent - std::numeric_limits<double>::digits);
+
+// Converting an Extended beyond the double range would be undefined; say "no value".
+std::optional<double> toDouble(Extended x) {
+    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<double>::max()) return std::nullopt;
+    return static_cast<double>(x);
+}
+
+std::optional<double> quotient(Extended numerator, Extended divisor) {
+    if (divisor == 0) return std::nullopt;
+    return toDouble(numerator / divisor);
+}
+
+std::string formatOrDash(std::optional<double> value, char decimalSeparator) {
+    return value ? formatReadoutNumber(*value, decimalSeparator) : std::string(kNoValue);
+}
+
+}  // namespace
+
+ReadoutValues readoutValues(const ReadoutInput& in) {
+    // 64 bits: a pointer at one end of the int32 range and the window at the other.
+    const int64_t along = in.vertical ? int64_t{in.pointerY} - in.top : int64_t{in.pointerX} - in.left;
+    const int64_t edge = in.vertical ? int64_t{in.left} + in.width : int64_t{in.top} + in.height;
+    const Extended a = static_cast<Extended>(along);
+    const Extended e = static_cast<Extended>(edge);
+
+    if (in.units.inches) {
+        const Extended inch = zoomedInch(in.screenPpi, in.zoom);
+        return {quotient(a, inch), quotient(e, inch)};
+    }
+    if (in.units.pixels) {
+        // The edge is a screen position, which zoom does not change.
+        return {quotient(a, in.zoom), toDouble(e)};
+    }
+    if (in.units.centimetres) {
+        const Extended cm = static_cast<Extended>(zoomedInch(in.screenPpi, in.zoom)) / kCmPerInch;
+        return {quotient(a, cm), quotient(e, cm)};
+    }
+    if (in.units.custom) {
+        const Extended unit = zoomedUnit(in.unitPixels, in.zoom);
+        return {quotient(a, unit), quotient(e, unit)};
+    }
+    return {toDouble(a), toDouble(e)};
+}
+
+std::string formatReadoutNumber(double value, char decimalSeparator) {
+    if (!std::isfinite(value)) return kNoValue;
+    // Exact (see the static_asserts), so roundl sees the true half and sends it away
+    // from zero; printf's own rounding would send 0.125 to 0.12.
+    const Extended hundredths = std::roundl(static_cast<Extended>(value) * 100);
+    // An integer of at most 311 digits, which glibc prints exactly.
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0Lf", std::fabs(hundredths));
+    std::string digits = buffer;
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+
+    std::string text;
+    if (hundredths < 0) text += '-';  // -0 and anything that rounded to it stay unsigned
+    text.append(digits, 0, digits.size() - 2);
+    text += decimalSeparator;
+    text.append(digits, digits.size() - 2, 2);
+    return text;
+}
+
+std::string readoutText(const ReadoutValues& values, bool vertical, char decimalSeparator) {
+    const std::string along = formatOrDash(values.along, decimalSeparator);
+    const std::string edge = formatOrDash(values.edge, decimalSeparator);
+    return along + (vertical ? "\n\r" : " : ") + edge;
+}
+
+std::string readoutText(const ReadoutInput& input, char decimalSeparator) {
+    return readoutText(readoutValues(input), input.vertical, decimalSeparator);
+}
+
+BannerTick nextBannerTick(int32_t ticks) {
+    // ticks + 1 > 20, written so INT32_MAX cannot overflow.
+    if (ticks >= 20) return {1, true};
+    return {ticks + 1, false};
+}
+
+}  // namespace zentrel

@@ -1,0 +1,59 @@
+#pragma once
+// The label's readout: where the pointer lies along the ruler and where the
+// ruler's outer edge lies on the screen, both in the unit in force, as text.
+//
+// Unreadable values: no unit checked reads as plain pixels (a and e as they are);
+// a value with no finite result (zero or NaN zoom, a custom unit of 0) reads "-".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/ruler/graduation.h"
+
+namespace zentrel {
+
+// Everything the readout depends on; positions and sizes in screen pixels.
+struct ReadoutInput {
+    int32_t screenPpi = 96;
+    float zoom = 1.0f;        // 1.0 is 100 %
+    int32_t unitPixels = 96;  // custom unit at 100 %
+    UnitChecks units;         // the first checked of inches, pixels, centimetres, custom decides
+    bool vertical = false;
+    int32_t left = 0;  // the ruler window
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t pointerX = 0;
+    int32_t pointerY = 0;
+};
+
+// The two numbers in the unit in force; nullopt where there is no finite value.
+struct ReadoutValues {
+    std::optional<double> along;  // the pointer from the ruler's start
+    std::optional<double> edge;   // the outer edge: bottom (horizontal) or right (vertical)
+    bool operator==(const ReadoutValues&) const = default;
+};
+
+[[nodiscard]] ReadoutValues readoutValues(const ReadoutInput& input);
+
+// Exactly two decimals, a value exactly halfway between two going away from zero,
+// decided on the double's exact binary value (0.125 reads 0.13, 2.675 reads 2.67);
+// no sign on a value that reads as zero, no thousands separator; "-" when not finite.
+[[nodiscard]] std::string formatReadoutNumber(double value, char decimalSeparator);
+
+// Horizontal: "along : edge". Vertical: along, LF, CR, edge.
+[[nodiscard]] std::string readoutText(const ReadoutValues& values, bool vertical, char decimalSeparator);
+[[nodiscard]] std::string readoutText(const ReadoutInput& input, char decimalSeparator);
+
+// The banner counter, advanced on each readout timer firing.
+struct BannerTick {
+    int32_t ticks = 0;   // the counter's new value
+    bool start = false;  // the banner starts on this firing
+};
+
+// One firing: the counter goes up by one; past 20 the banner starts and it goes back
+// to 1. From 0 the banner starts on firings 21, 41, 61, ...
+[[nodiscard]] BannerTick nextBannerTick(int32_t ticks);
+
+}  // namespace zentrel

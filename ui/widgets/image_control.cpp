@@ -1,0 +1,57 @@
+#include "ui/widgets/image_control.h"
+
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zentrel {
+namespace {
+
+// A picture with a hint is a button to a screen reader; one without is a graphic.
+QAccessibleInterface* accessibleImage(const QString& className, QObject* object) {
+    if (className != QLatin1String("zentrel::ImageControl") || !object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    return new QAccessibleWidget(widget, widget->toolTip().isEmpty() ? QAccessible::Graphic : QAccessible::Button);
+}
+
+}  // namespace
+
+ImageControl::ImageControl(QWidget* parent, const QString& name, const QPixmap& picture)
+    : QWidget(parent), m_picture(picture) {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleImage), true);
+    (void)factoryInstalled;
+    setObjectName(name);
+    resize(picture.size());
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_leftDown = true;
+    emit mousePressed(event);
+    event->accept();
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is a press, but not the start of a second click.
+    emit mousePressed(event);
+    event->accept();
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event);
+    event->accept();
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasDown = m_leftDown && event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton) m_leftDown = false;
+    emit mouseReleased(event);
+    event->accept();
+    if (wasDown && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+}  // namespace zentrel
