@@ -4,15 +4,11 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QTranslator>
 #include <QScreen>
 #include <cmath>
 
 #include "ui/platform/application.h"
-#include "ui/dialogs/calculator_dialog.h"
-#include "ui/dialogs/font_dialog.h"
-#include "ui/platform/help_engine.h"
 #include "ui/widgets/pictures.h"
 #include "ui/ruler/MainFrm.h"
 
@@ -42,7 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("zentrel");
     QIcon icon;
     for (const char* size : {"32", "48", "64", "128", "256"}) {
-        icon.addPixmap(zentrel::picture((std::string("icon_") + size + ".png").c_str()));
+        icon.addPixmap(zentrel::picture(std::string("icon_") + size + ".png"));
     }
     QApplication::setWindowIcon(icon);
 
@@ -52,27 +48,16 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtFrench);
     }
 
-    zentrel::Application app;
-    app.Title = "Zentrel";
-    app.HelpFile = "zentrel";
+    zentrel::Application app("Zentrel", "zentrel");
 
-    const std::filesystem::path exe = zentrel::Application::exeName();
-    zentrel::HelpEngine help(exe, app.HelpFile.toStdString());
+    zentrel::RulerEnvironment environment;
+    environment.title = app.title();
+    environment.exeName = zentrel::Application::exeName();
+    environment.screenPixelsPerInch =
+        static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    environment.decimalSeparator = regionalDecimalSeparator();
 
-    zentrel::RulerServices services;
-    services.app = &app;
-    services.exeName = exe;
-    services.screenPixelsPerInch = static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
-    services.cursorPos = [] { return QCursor::pos(); };
-    services.startProgram = [](const std::filesystem::path& program) {
-        QProcess::startDetached(QString::fromStdString(program.string()), {});
-    };
-    services.helpCommand = [&help](int command, int data) { help.command(command, data); };
-    services.runCalculator = [](QWidget* owner) { zentrel::execCalculator(owner); };
-    services.chooseFont = [](zentrel::FontSpec& font, QWidget* owner) { return zentrel::chooseFont(font, owner); };
-    services.decimalSeparator = regionalDecimalSeparator();
-
-    zentrel::TFormRuler ruler(std::move(services));
+    zentrel::TFormRuler ruler(app, std::move(environment));
     ruler.show();
     return qapp.exec();
 }

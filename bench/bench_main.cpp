@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
+#include "ui/platform/application.h"
 #include "ui/platform/qt_canvas.h"
 #include "ui/ruler/MainFrm.h"
 #include "core/ruler/graduation.h"
@@ -31,13 +32,10 @@ BENCHMARK(BM_ReadoutText);
 void BM_TimerFiring(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zentrel-bench";
     std::filesystem::create_directories(folder);
-    Application app;
-    RulerServices services;
-    services.app = &app;
-    services.exeName = folder / "zentrel";
-    int x = 0;
-    services.cursorPos = [&x] { return QPoint(x = (x + 7) % 1280, 300); };
-    TFormRuler form(std::move(services));
+    Application app("Zentrel", "zentrel");
+    RulerEnvironment env;
+    env.exeName = folder / "zentrel";
+    TFormRuler form(app, env);
     for (auto _ : state) form.TimrCoordsTimer();
     form.close();
     std::filesystem::remove_all(folder);
@@ -50,8 +48,7 @@ void paintStrip(benchmark::State& state, TickStrip strip) {
         image.fill(Qt::white);
         QPainter painter(&image);
         QtCanvas canvas(painter, 96);
-        TickStrip s = strip;
-        paintTickStrip(canvas, s);
+        benchmark::DoNotOptimize(paintTickStrip(canvas, strip));
     }
 }
 

@@ -18,6 +18,7 @@ using Color = uint32_t;
     return static_cast<Color>(r & 0xFF) | static_cast<Color>(g & 0xFF) << 8 | static_cast<Color>(b & 0xFF) << 16;
 }
 
+// The scale's font; the defaults are those of a ruler started without settings.
 struct FontSpec {
     std::string name = "Arial";
     int32_t sizePt = 7;  // points; pixels follow the screen's pixels per inch

@@ -11,16 +11,15 @@ std::filesystem::path resolveHelpFile(const std::filesystem::path& executable,
     return file;
 }
 
-std::optional<std::string> topicAnchor(int command, int data) {
+std::optional<std::string> topicAnchor(HelpCommand command, int data) {
     switch (command) {
-        case kHelpContents:
+        case HelpCommand::Contents:
             return std::string{kContentsAnchor};
-        case kHelpContext:
+        case HelpCommand::Context:
             if (data <= 0) return std::string{kContentsAnchor};
             return "topic-" + std::to_string(data);
-        default:
-            return std::nullopt;
     }
+    return std::nullopt;
 }
 
 }  // namespace zentrel

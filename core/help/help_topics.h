@@ -9,9 +9,19 @@
 
 namespace zentrel {
 
-// Help commands, with the meaning of their data argument.
-constexpr int kHelpContext = 1;   // data: the context number of the topic to open
-constexpr int kHelpContents = 3;  // data: ignored
+// Help commands, numbered as the help engine numbers them, with the meaning of their data.
+enum class HelpCommand : int {
+    Context = 1,   // data: the context number of the topic to open
+    Contents = 3,  // data: ignored
+};
+
+// Context numbers of the help topics: the windows and the menu that carry one.
+namespace HelpTopic {
+inline constexpr int Ruler = 1000;       // the ruler window
+inline constexpr int CustomUnit = 1001;  // the custom unit dialog
+inline constexpr int Menu = 1004;        // the popup menu, all its items
+inline constexpr int CustomZoom = 5000;  // the custom zoom dialog
+}  // namespace HelpTopic
 
 // The anchor of the contents page; topic n has the anchor "topic-n".
 constexpr std::string_view kContentsAnchor = "contents";
@@ -23,9 +33,9 @@ constexpr std::string_view kContentsAnchor = "contents";
 [[nodiscard]] std::filesystem::path resolveHelpFile(const std::filesystem::path& executable,
                                                     std::string_view helpFile);
 
-// The anchor a command opens: "contents" for kHelpContents, "topic-<data>" for
-// kHelpContext with a positive context number, and the contents for a context
+// The anchor a command opens: "contents" for Contents, "topic-<data>" for
+// Context with a positive context number, and the contents for a context
 // number that cannot name a topic (zero or less). nullopt: not a help command.
-[[nodiscard]] std::optional<std::string> topicAnchor(int command, int data);
+[[nodiscard]] std::optional<std::string> topicAnchor(HelpCommand command, int data);
 
 }  // namespace zentrel

@@ -120,15 +120,7 @@ private:
 
 }  // namespace
 
-float zoomedInch(int32_t screenPpi, float zoom) {
-    return single(static_cast<Extended>(screenPpi) * zoom);
-}
-
-float zoomedUnit(int32_t unitPixels, float zoom) {
-    return single(static_cast<Extended>(unitPixels) * zoom);
-}
-
-void paintTickStrip(Canvas& canvas, TickStrip& strip) {
+StripWriteBack paintTickStrip(Canvas& canvas, const TickStrip& strip) {
     canvas.setBrushClear();
     canvas.setFont(strip.font);
     canvas.setPenColor(strip.font.color);
@@ -137,6 +129,7 @@ void paintTickStrip(Canvas& canvas, TickStrip& strip) {
     const Extended inch = zoomedInch(strip.screenPpi, strip.zoom);
     const Extended unit = zoomedUnit(strip.unitPixels, strip.zoom);
     StripPainter painter(canvas, strip);
+    StripWriteBack written{strip.divisions};
 
     if (strip.units.inches) {
         const Block block = makeBlock(single(inch / 16), lastIndex(groupCount(extent, inch), 16));
@@ -171,8 +164,8 @@ void paintTickStrip(Canvas& canvas, TickStrip& strip) {
     }
 
     if (strip.units.custom) {
-        if (strip.divisions <= 0) strip.divisions = 1;
-        const int32_t divisions = strip.divisions;
+        if (strip.divisions <= 0) written.divisions = 1;
+        const int32_t divisions = written.divisions;
         const int32_t labelStep = strip.labelStep;
         // A label step of 0 from a hand-edited file has no tick to number: draw nothing.
         if (labelStep != 0) {
@@ -186,6 +179,7 @@ void paintTickStrip(Canvas& canvas, TickStrip& strip) {
     }
 
     drawMarks(canvas, strip);
+    return written;
 }
 
 void drawMarks(Canvas& canvas, const TickStrip& strip) {

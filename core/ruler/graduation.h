@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/ruler/units.h"
 
 namespace zentrel {
-
-// Which of the four unit items is checked; the radio rule keeps it to one at most.
-struct UnitChecks {
-    bool inches = false;
-    bool pixels = false;
-    bool centimetres = false;
-    bool custom = false;
-    bool operator==(const UnitChecks&) const = default;
-};
 
 struct TickStrip {
     int width = 0;          // of the strip, pixels
@@ -26,7 +18,7 @@ struct TickStrip {
     int32_t screenPpi = 96;
     float zoom = 1.0f;
     int32_t unitPixels = 96;  // custom unit at 100 %
-    int32_t divisions = 16;   // ticks per custom unit; a painted custom unit leaves it at 1 or more
+    int32_t divisions = 16;   // ticks per custom unit; drawn as 1 when not positive
     int32_t labelStep = 1;    // ticks from one numbered custom tick to the next
     FontSpec font;
     std::vector<int32_t> marks;  // pixels along the strip
@@ -36,13 +28,13 @@ struct TickStrip {
     bool skipOutside = true;
 };
 
-// The pixels of one inch and of one custom unit at the strip's zoom.
-[[nodiscard]] float zoomedInch(int32_t screenPpi, float zoom);
-[[nodiscard]] float zoomedUnit(int32_t unitPixels, float zoom);
+// What a paint writes back into the ruler's state.
+struct StripWriteBack {
+    int32_t divisions = 0;  // 1 in place of a count that is not positive while the custom unit is drawn
+};
 
-// The whole paint of the strip. When the custom unit is checked and its
-// division count is not positive, strip.divisions becomes 1 first.
-void paintTickStrip(Canvas& canvas, TickStrip& strip);
+// The whole paint of the strip: the graduation of the checked unit, then the marks.
+[[nodiscard]] StripWriteBack paintTickStrip(Canvas& canvas, const TickStrip& strip);
 
 // The marks alone, each from the middle of the strip's depth to its outer edge.
 void drawMarks(Canvas& canvas, const TickStrip& strip);

@@ -1,9 +1,13 @@
 #include "core/ruler/main_menu.h"
 
+#include <utility>
+
+#include "core/help/help_topics.h"
+
 namespace zentrel {
 
 MainMenu::MainMenu() {
-    menu.helpContext = kMenuHelpContext;
+    menu.helpContext = HelpTopic::Menu;
     // name, caption, group index, radio, tag, checked, visible
     const auto add = [this](const char* name, const char* caption, int group, bool radio = false,
                             int32_t tag = 0, bool checked = false, bool visible = true) {
@@ -36,6 +40,41 @@ MainMenu::MainMenu() {
     NewRuler1 = add("NewRuler1", "Nouvelle règle...", 11);
     N7 = add("N7", "-", 11);
     Exit1 = add("Exit1", "Quitter", 11);
+}
+
+void MainMenu::showState(const RulerState& state) {
+    // Unchecking first: checking a radio item unchecks the rest of its group, not the other way round.
+    for (MenuItem* item : {Inches1, Pixels1, CM1, Custom1, N1001, N751, N501, N251, CustomScale1}) {
+        item->setChecked(false);
+    }
+    const UnitChecks& u = state.units;
+    for (auto [item, checked] : {std::pair{Inches1, u.inches}, std::pair{Pixels1, u.pixels},
+                                 std::pair{CM1, u.centimetres}, std::pair{Custom1, u.custom}}) {
+        if (checked) item->setChecked(true);
+    }
+    const ZoomChecks& z = state.zooms;
+    for (auto [item, checked] : {std::pair{N1001, z.n100}, std::pair{N751, z.n75}, std::pair{N501, z.n50},
+                                 std::pair{N251, z.n25}, std::pair{CustomScale1, z.custom}}) {
+        if (checked) item->setChecked(true);
+    }
+    CustomScale1->setTag(state.customZoomPercent);
+}
+
+std::optional<Unit> MainMenu::unitOf(const MenuItem& item) const {
+    if (&item == Inches1) return Unit::Inches;
+    if (&item == Pixels1) return Unit::Pixels;
+    if (&item == CM1) return Unit::Centimetres;
+    if (&item == Custom1) return Unit::Custom;
+    return std::nullopt;
+}
+
+std::optional<ZoomItem> MainMenu::zoomOf(const MenuItem& item) const {
+    if (&item == N1001) return ZoomItem::N100;
+    if (&item == N751) return ZoomItem::N75;
+    if (&item == N501) return ZoomItem::N50;
+    if (&item == N251) return ZoomItem::N25;
+    if (&item == CustomScale1) return ZoomItem::Custom;
+    return std::nullopt;
 }
 
 }  // namespace zentrel

@@ -2,11 +2,13 @@
 // The ruler's options menu: its 27 items in order, with their captions, groups,
 // radio items, tags, checks and visibility as the window is created.
 
+#include <optional>
+
 #include "core/menu/popup_menu.h"
+#include "core/ruler/ruler_state.h"
+#include "core/ruler/units.h"
 
 namespace zentrel {
-
-constexpr int kMenuHelpContext = 1004;
 
 struct MainMenu {
     MainMenu();
@@ -15,6 +17,13 @@ struct MainMenu {
     MenuItem *Inches1, *Pixels1, *CM1, *Custom1, *CustomSettings1;
     MenuItem *N3, *N1001, *N751, *N501, *N251, *CustomScale1, *N4, *ClearMarks1, *N5;
     MenuItem *SnaptoScreen1, *N2, *ChangeColor1, *ChangeFont1, *N1, *NewRuler1, *N7, *Exit1;
+
+    // The unit and zoom items' checks and the custom zoom item's tag, as the state holds them.
+    void showState(const RulerState& state);
+
+    // The unit or zoom that an item stands for; nullopt for the other items.
+    [[nodiscard]] std::optional<Unit> unitOf(const MenuItem& item) const;
+    [[nodiscard]] std::optional<ZoomItem> zoomOf(const MenuItem& item) const;
 };
 
 }  // namespace zentrel

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ruler/graduation.h"
+#include "core/ruler/units.h"
 
 namespace zentrel {
 

@@ -7,59 +7,41 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/geometry.h"
 #include "core/ini/document.h"
 #include "core/ini/file.h"
 
 namespace zentrel {
 
-struct MainMenu;
-
-struct Bounds {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const Bounds&) const = default;
-};
-
 // Everything a ruler keeps between runs, as read: values are not checked or clamped.
 struct RulerSettings {
-    Bounds bounds{0, 0, 477, 51};
+    Rect bounds{0, 0, 477, 51};
     int32_t unitPixels = 96;
     int32_t divisions = 16;
     int32_t labelStep = 1;
     Color markColor = 255;
     int32_t horzVert = 0;  // 0 horizontal, anything else vertical
-    std::string fontName = "Arial";
-    int32_t fontSize = 7;  // points
-    Color fontColor = 8421504;
+    std::string fontName = FontSpec{}.name;  // the scale font's defaults
+    int32_t fontSize = FontSpec{}.sizePt;    // points
+    Color fontColor = FontSpec{}.color;
     bool inch = true, cm = false, pixels = false, custom = false;
     bool scale100 = true, scale75 = false, scale50 = false, scale25 = false, scaleCustom = false;
     int32_t scale = 100;  // custom zoom, percent
     bool operator==(const RulerSettings&) const = default;
 };
 
-constexpr int32_t kDefaultHeightPx = 51;
-
 // Missing or unreadable keys take their defaults; Width, Left and Top default
 // to the window's bounds at the time of reading.
-[[nodiscard]] RulerSettings readSettings(const IniDocument& doc, const Bounds& current);
+[[nodiscard]] RulerSettings readSettings(const IniDocument& doc, const Rect& current);
 
 // The bounds a window can take: the window system holds coordinates and sizes
 // in 16 bits, and a window of no width or height could never be seen again.
 // A width or height below 1 or beyond that range takes its key's default;
 // positions are brought within the range.
-[[nodiscard]] Bounds showableBounds(const Bounds& read, const Bounds& current);
+[[nodiscard]] Rect showableBounds(const Rect& read, const Rect& current);
 
 // Sets the keys in their write order.
 void writeSettings(IniDocument& doc, const RulerSettings& settings);
-
-// Puts the unit and zoom checks and the custom zoom into the menu one key at a
-// time, in read order, so that in each group the last key that is true wins.
-void applyMenuSettings(const RulerSettings& settings, MainMenu& menu);
-
-// The menu's part of the settings: checks and the custom zoom.
-void takeMenuSettings(const MainMenu& menu, RulerSettings& settings);
 
 // Loads the document at `file` and writes the settings into it.
 [[nodiscard]] std::optional<IniWriteError> saveSettingsFile(const std::filesystem::path& file,

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/platform/qt_canvas.h"
+#include "ui/platform/qt_font.h"
 
 namespace zentrel {
 namespace {
@@ -28,13 +28,7 @@ bool chooseFont(FontSpec& font, QWidget* owner) {
 
     auto* fonts = new QFontDialog(&dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    QFont initial(QString::fromStdString(font.name));
-    initial.setPointSize(std::max(1, font.sizePt));
-    initial.setBold(font.bold);
-    initial.setItalic(font.italic);
-    initial.setUnderline(font.underline);
-    initial.setStrikeOut(font.strikeOut);
-    fonts->setCurrentFont(initial);
+    fonts->setCurrentFont(toQFont(font));
     // "Arial" is an alias the list does not hold; the dialog shows the family it
     // resolves to. Confirming without picking another keeps the name as it was.
     const QString shownFamily = fonts->currentFont().family();

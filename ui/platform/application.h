@@ -1,24 +1,40 @@
 #pragma once
 // The application object: its title and help file, the running program's path,
-// and the error box in which a failed command reports itself.
+// and the desktop's services as the ruler window uses them.
 
 #include <QString>
 #include <filesystem>
-#include <string>
+#include <memory>
+
+#include "ui/ruler/ruler_services.h"
 
 namespace zentrel {
 
-class Application {
+class HelpEngine;
+
+class Application final : public RulerServices {
 public:
-    QString Title;
-    QString HelpFile;
+    // `title` heads every error box; `helpFile` is the help file's name, found beside the program.
+    Application(QString title, QString helpFile);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    [[nodiscard]] const QString& title() const { return m_title; }
 
     // The full path of the running program file.
     [[nodiscard]] static std::filesystem::path exeName();
 
-    // An error box titled with the application's title; a final "." is added to the message.
-    virtual void showError(const QString& message) const;
-    virtual ~Application() = default;
+    QPoint cursorPos() override;
+    void startProgram(const std::filesystem::path& program, const QStringList& arguments) override;
+    void helpCommand(HelpCommand command, int data) override;
+    void runCalculator(QWidget* owner) override;
+    bool chooseFont(FontSpec& font, QWidget* owner) override;
+    void showError(const QString& message) override;
+
+private:
+    QString m_title;
+    std::unique_ptr<HelpEngine> m_help;
 };
 
 }  // namespace zentrel

@@ -7,7 +7,7 @@ HelpEngine::HelpEngine(std::filesystem::path executable, std::string helpFile)
 
 HelpEngine::~HelpEngine() = default;
 
-bool HelpEngine::command(int command, int data) {
+bool HelpEngine::command(HelpCommand command, int data) {
     const std::optional<std::string> anchor = topicAnchor(command, data);
     if (!anchor) return false;
     if (!m_viewer) m_viewer = std::make_unique<HelpViewer>();

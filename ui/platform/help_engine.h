@@ -21,10 +21,10 @@ public:
     HelpEngine(const HelpEngine&) = delete;
     HelpEngine& operator=(const HelpEngine&) = delete;
 
-    // Runs a help command (kHelpContext with a context number, kHelpContents).
+    // Runs a help command (Context with a context number, Contents).
     // False for an unknown command, which shows nothing, and when the help
     // file cannot be read, which the viewer explains in its own window.
-    bool command(int command, int data);
+    bool command(HelpCommand command, int data);
 
     [[nodiscard]] const std::filesystem::path& helpFile() const { return m_helpFile; }
 

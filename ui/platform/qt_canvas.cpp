@@ -1,5 +1,7 @@
 #include "ui/platform/qt_canvas.h"
 
+#include "ui/platform/qt_font.h"
+
 #include <QFontMetrics>
 #include <QPen>
 #include <QString>
@@ -10,33 +12,8 @@
 namespace zentrel {
 
 namespace {
-constexpr int kMaxFontPixels = 1000;  // a hand-edited size beyond this shows at this size
-
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
-
-int fontPixelHeight(int32_t sizePt, int32_t screenPpi) {
-    // size * ppi / 72 rounded half away from zero, in 64 bits.
-    const int64_t product = std::llabs(static_cast<int64_t>(sizePt) * screenPpi);
-    const int64_t pixels = (product + 36) / 72;
-    if (pixels < 1) return 1;
-    return static_cast<int>(std::min<int64_t>(pixels, kMaxFontPixels));
-}
-
-QFont toQFont(const FontSpec& font, int32_t screenPpi) {
-    QFont q(QString::fromStdString(font.name));
-    q.setPixelSize(fontPixelHeight(font.sizePt, screenPpi));
-    q.setBold(font.bold);
-    q.setItalic(font.italic);
-    q.setUnderline(font.underline);
-    q.setStrikeOut(font.strikeOut);
-    q.setStyleStrategy(QFont::NoAntialias);
-    return q;
-}
-
-QColor toQColor(Color color) { return QColor(redOf(color), greenOf(color), blueOf(color)); }
-
-Color fromQColor(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }
 
 QtCanvas::QtCanvas(QPainter& painter, int32_t screenPpi) : m_painter(painter), m_screenPpi(screenPpi) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -48,7 +25,12 @@ void QtCanvas::setBrushClear() {
     m_painter.setBrush(Qt::NoBrush);
 }
 
-void QtCanvas::setFont(const FontSpec& font) { m_painter.setFont(toQFont(font, m_screenPpi)); }
+void QtCanvas::setFont(const FontSpec& font) {
+    QFont q = toQFont(font);
+    q.setPixelSize(fontPixelHeight(font.sizePt, m_screenPpi));
+    q.setStyleStrategy(QFont::NoAntialias);  // repainting the same text changes no pixel
+    m_painter.setFont(q);
+}
 
 void QtCanvas::setPenColor(Color color) {
     m_pen = color;

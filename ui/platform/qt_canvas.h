@@ -2,21 +2,11 @@
 // The canvas over a QPainter: aliased 1-pixel lines and unantialiased text, so
 // that painting the same thing twice changes no pixel.
 
-#include <QFont>
 #include <QPainter>
 
 #include "core/canvas.h"
 
 namespace zentrel {
-
-// A font's character height in pixels for its size in points, as the ruler's
-// screen resolution gives it (half a pixel rounds up), kept within what a
-// window can show.
-[[nodiscard]] int fontPixelHeight(int32_t sizePt, int32_t screenPpi);
-
-[[nodiscard]] QFont toQFont(const FontSpec& font, int32_t screenPpi);
-[[nodiscard]] QColor toQColor(Color color);
-[[nodiscard]] Color fromQColor(const QColor& color);
 
 class QtCanvas : public Canvas {
 public:

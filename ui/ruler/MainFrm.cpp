@@ -5,87 +5,98 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "core/help/help_topics.h"
+#include "core/numeric.h"
+#include "core/ruler/cursor_shapes.h"
+#include "core/ruler/design_table.h"
+#include "core/ruler/instances.h"
+#include "core/ruler/readout.h"
+#include "ui/platform/qt_canvas.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/popup_menu_view.h"
-#include "ui/platform/qt_canvas.h"
-#include "core/ruler/cursor_shapes.h"
-#include "core/ruler/graduation.h"
-#include "core/ruler/instances.h"
-#include "core/ruler/layout.h"
-#include "core/numeric.h"
-#include "core/ruler/readout.h"
 
 namespace zentrel {
 namespace {
 
-constexpr QSize kDesignClientSize{477, 263};
-constexpr int kTimerIntervalMs = 400;
-constexpr int kLabelFontPixels = 9;
-const char* const kWindowHint = "Cliquez droit pour le menu des options...";
-
 Rect toRect(const QRect& r) { return Rect{r.x(), r.y(), r.width(), r.height()}; }
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-ImageControl* image(QWidget* parent, const char* name, const char* file, QPoint at, const char* hint,
-                    bool visible = true) {
-    auto* control = new ImageControl(parent, name, picture(file));
-    control->move(at);
-    if (hint) {
-        control->setToolTip(QString::fromUtf8(hint));
-        control->setAccessibleName(QString::fromUtf8(hint));
-        control->setCursor(Qt::ArrowCursor);
-    } else {
-        control->setAccessibleName(name);
-    }
-    control->setVisible(visible);
+// Places a control as designed, and gives it its hint and a name a screen reader can say.
+template <typename Widget>
+Widget* designed(Widget* control, Component component) {
+    const ComponentDesign& d = designOf(component);
+    control->setObjectName(text(d.name));
+    control->setGeometry(toQRect(d.bounds));
+    control->setVisible(d.visible);
+    // The hint first: a screen reader takes a picture with a hint for a button.
+    if (!d.hint.empty()) control->setToolTip(text(d.hint));
+    control->setAccessibleName(text(d.hint.empty() ? d.name : d.hint));
     return control;
 }
 
-AnimatedImage* banner(QWidget* parent, const char* name, const char* file, QRect bounds,
-                      AnimatedImage::FrameOrientation frames, const char* hint) {
-    auto* control = new AnimatedImage(parent);
-    control->setObjectName(name);
-    control->setFrameOrientation(frames);
-    control->setPicture(picture(file));
-    control->setGeometry(bounds);
-    control->setCursor(Qt::PointingHandCursor);
-    control->setToolTip(QString::fromUtf8(hint));
-    control->setAccessibleName(QString::fromUtf8(hint));
-    control->hide();
+ImageControl* image(QWidget* parent, Component component) {
+    const ComponentDesign& d = designOf(component);
+    auto* control = designed(new ImageControl(parent, text(d.name), picture(d.picture)), component);
+    if (!d.hint.empty()) control->setCursor(Qt::ArrowCursor);  // the buttons
     return control;
+}
+
+AnimatedImage* banner(QWidget* parent, Component component, AnimatedImage::FrameOrientation frames) {
+    auto* control = new AnimatedImage(parent);
+    control->setFrameOrientation(frames);
+    control->setPicture(picture(designOf(component).picture));
+    control->setCursor(Qt::PointingHandCursor);
+    return designed(control, component);
+}
+
+PointerButton buttonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return PointerButton::Left;
+    case Qt::RightButton: return PointerButton::Right;
+    case Qt::MiddleButton: return PointerButton::Middle;
+    default: return PointerButton::None;
+    }
+}
+
+std::optional<PointerEventKind> kindOf(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress: return PointerEventKind::Press;
+    case QEvent::MouseButtonDblClick: return PointerEventKind::DoubleClick;
+    case QEvent::MouseMove: return PointerEventKind::Move;
+    case QEvent::MouseButtonRelease: return PointerEventKind::Release;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
 
-TFormRuler::TFormRuler(RulerServices services)
+TFormRuler::TFormRuler(RulerServices& services, RulerEnvironment environment)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_services(std::move(services)),
+      m_services(services),
+      m_env(std::move(environment)),
       m_tracker(*this) {
     setObjectName("FormRuler");
-    setWindowTitle(m_services.app ? m_services.app->Title : QString("Zentrel"));
+    setWindowTitle(m_env.title);
     setAccessibleName(windowTitle());
-    setAccessibleDescription(QString::fromUtf8(kWindowHint));
+    setAccessibleDescription(text(kWindowHint));
     setFocusPolicy(Qt::StrongFocus);
     // The platform's default place for a new window of this kind: the screen's top-left corner.
-    setGeometry(QRect(QPoint(0, 0), kDesignClientSize));
+    setGeometry(QRect(QPoint(0, 0), QSize(kDesignClientSize.width, kDesignClientSize.height)));
     createComponents();
     wireMenu();
     FormCreate();
 }
 
-TFormRuler::~TFormRuler() { FormDestroy(); }
+TFormRuler::~TFormRuler() = default;
 
 void TFormRuler::createComponents() {
     using Frames = AnimatedImage::FrameOrientation;
-    ImagVertHead = image(this, "ImagVertHead", "vert_head.png", {2, 2}, nullptr, false);
-    ImagHead = image(this, "ImagHead", "head.png", {2, 2}, nullptr);
+    ImagVertHead = image(this, Component::ImagVertHead);
+    ImagHead = image(this, Component::ImagHead);
 
-    LablPos = new QLabel("LablPos", this);
-    LablPos->setObjectName("LablPos");
-    LablPos->setGeometry(90, 7, 64, 13);
+    LablPos = designed(new QLabel("LablPos", this), Component::LablPos);
     QFont labelFont("Arial");
-    labelFont.setPixelSize(kLabelFontPixels);
+    labelFont.setPixelSize(kReadoutFontPixels);
     LablPos->setFont(labelFont);
     LablPos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LablPos->setMargin(0);
@@ -94,27 +105,25 @@ void TFormRuler::createComponents() {
     QPalette labelPalette = LablPos->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     LablPos->setPalette(labelPalette);
-    LablPos->setToolTip(QString::fromUtf8(kWindowHint));  // the label shows the window's hint
+    // A screen reader says the reading itself: the label's text is its name.
+    LablPos->setAccessibleName(QString());
     LablPos->setAccessibleDescription("Position du pointeur");
 
-    SpBnHorzVert = image(this, "SpBnHorzVert", "rotate.png", {5, 4}, "Rotation");
-    SpBnSize = image(this, "SpBnSize", "grip.png", {459, 2}, "Taille");
+    SpBnHorzVert = image(this, Component::SpBnHorzVert);
+    SpBnSize = image(this, Component::SpBnSize);
     SpBnSize->setCursor(Qt::SizeHorCursor);
 
-    PnBxTicks = new PaintBox(this, "PnBxTicks");
-    PnBxTicks->setGeometry(0, 236, 477, kTickStripThickness);
+    PnBxTicks = designed(new PaintBox(this, "PnBxTicks"), Component::PnBxTicks);
     PnBxTicks->setAccessibleName("Graduation");
     PnBxTicks->onPaint = [this](QPainter& painter) { PnBxTicksPaint(painter); };
 
-    ImagCalculator = image(this, "ImagCalculator", "calculator.png", {20, 4}, "Calculatrice");
-    Animated1 = banner(this, "Animated1", "banner_h.png", {141, 6, 112, 12}, Frames::Vertical,
-                       "Double-cliquez ici pour visiter notre site");
-    ImagBack = image(this, "ImagBack", "back.png", {296, 0}, nullptr, false);
-    ImagVertBack = image(this, "ImagVertBack", "vert_back.png", {352, 0}, nullptr, false);
-    ImagMenu = image(this, "ImagMenu", "menu.png", {35, 4}, "Menu...");
-    ImagExit = image(this, "ImagExit", "exit.png", {50, 4}, "Quitter");
-    Animated2 = banner(this, "Animated2", "banner_v.png", {5, 110, 12, 112}, Frames::Horizontal,
-                       "Double cliquez ici pour visiter notre site");
+    ImagCalculator = image(this, Component::ImagCalculator);
+    Animated1 = banner(this, Component::Animated1, Frames::Vertical);
+    ImagBack = image(this, Component::ImagBack);
+    ImagVertBack = image(this, Component::ImagVertBack);
+    ImagMenu = image(this, Component::ImagMenu);
+    ImagExit = image(this, Component::ImagExit);
+    Animated2 = banner(this, Component::Animated2, Frames::Horizontal);
 
     for (QWidget* child : childControls()) child->installEventFilter(this);
 
@@ -126,8 +135,7 @@ void TFormRuler::createComponents() {
 
     TimrCoords = new QTimer(this);
     TimrCoords->setObjectName("TimrCoords");
-    TimrCoords->setInterval(kTimerIntervalMs);
-    TimrCoords->setSingleShot(false);
+    TimrCoords->setInterval(kReadoutIntervalMs);
     connect(TimrCoords, &QTimer::timeout, this, [this] { TimrCoordsTimer(); });
     TimrCoords->start();
 }
@@ -146,38 +154,30 @@ void TFormRuler::wireMenu() {
     PMnuMain.Exit1->onClick = [this](MenuItem&) { Exit1Click(); };
 }
 
-UnitChecks TFormRuler::unitChecks() const {
-    return {PMnuMain.Inches1->checked(), PMnuMain.Pixels1->checked(), PMnuMain.CM1->checked(),
-            PMnuMain.Custom1->checked()};
-}
-
 std::vector<QWidget*> TFormRuler::childControls() const {
     return {ImagVertHead, ImagHead, LablPos,      SpBnHorzVert, SpBnSize, PnBxTicks, ImagCalculator,
             Animated1,    ImagBack, ImagVertBack, ImagMenu,     ImagExit, Animated2};
 }
 
+Rect TFormRuler::bounds() const { return toRect(geometry()); }
+
 // ---- Lifecycle ----------------------------------------------------------
 
 void TFormRuler::FormCreate() {
-    FZoom = 1.0f;
-    FBannerTicks = 0;
-    FMarks = std::make_unique<std::vector<int32_t>>();
-    FMoving = false;
-    FScreenPPI = m_services.screenPixelsPerInch;
+    m_state.FZoom = 1.0f;
+    m_state.FBannerTicks = 0;
+    m_state.FMarks.clear();
+    m_state.FMoving = false;
+    m_state.FScreenPPI = m_env.screenPixelsPerInch;
     Cursors.add(kHorzCursor, toQCursor(horzCursorShape()));
     Cursors.add(kVertCursor, toQCursor(vertCursorShape()));
     LoadSettings();
-    for (MenuItem* item : {PMnuMain.N1001, PMnuMain.N751, PMnuMain.N501, PMnuMain.N251, PMnuMain.CustomScale1}) {
-        if (item->checked()) {
-            N1001Click(*item);
-            break;
-        }
-    }
+    if (const auto zoom = m_state.zooms.first()) putZoomInForce(m_state, *zoom);
     applyOrientationProps();
 }
 
 void TFormRuler::applyOrientationProps() {
-    const OrientationProps props = orientationProps(orientationFlag());
+    const OrientationProps props = orientationProps(m_state.orientationFlag);
     m_stripCursorNumber = props.stripCursor;
     PnBxTicks->setCursor(Cursors.cursor(props.stripCursor));
     SpBnSize->setCursor(props.gripCursor == GripCursor::SizeWE ? Qt::SizeHorCursor : Qt::SizeVerCursor);
@@ -192,9 +192,9 @@ void TFormRuler::layoutTickStrip() {
 }
 
 void TFormRuler::LoadSettings() {
-    const std::filesystem::path counter = counterFilePath(m_services.exeName);
+    const std::filesystem::path counter = counterFilePath(m_env.exeName);
     const InstanceClaim claim = claimInstance(counter);
-    FInstance = claim.instance;
+    m_state.FInstance = claim.instance;
     m_counterClaimed = !claim.error;
     if (claim.error) {
         // Shown once the window is up; the ruler goes on with its settings, and
@@ -203,52 +203,25 @@ void TFormRuler::LoadSettings() {
         QTimer::singleShot(0, this, [this, error] { reportWriteError(error); });
     }
 
-    const IniDocument doc = loadIniFile(settingsFilePath(m_services.exeName, FInstance));
-    const Bounds current{x(), y(), width(), height()};
-    const RulerSettings s = readSettings(doc, current);
-    const Bounds bounds = showableBounds(s.bounds, current);
-    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-    FUnitPixels = s.unitPixels;
-    FDivisions = s.divisions;
-    FLabelStep = s.labelStep;
-    FMarkColor = s.markColor;
-    SpBnHorzVert->Tag = s.horzVert;
-    FontDialog.Font.name = s.fontName;
-    FontDialog.Font.sizePt = s.fontSize;
-    FontDialog.Font.color = s.fontColor;
-    applyMenuSettings(s, PMnuMain);
-}
-
-RulerSettings TFormRuler::currentSettings() const {
-    RulerSettings s;
-    s.markColor = FMarkColor;
-    s.bounds = {x(), y(), width(), height()};
-    s.unitPixels = FUnitPixels;
-    s.divisions = FDivisions;
-    s.labelStep = FLabelStep;
-    s.horzVert = orientationFlag();
-    s.fontName = FontDialog.Font.name;
-    s.fontSize = FontDialog.Font.sizePt;
-    s.fontColor = FontDialog.Font.color;
-    takeMenuSettings(PMnuMain, s);
-    return s;
+    const IniDocument doc = loadIniFile(settingsFilePath(m_env.exeName, m_state.FInstance));
+    const RulerSettings s = readSettings(doc, bounds());
+    setGeometry(toQRect(showableBounds(s.bounds, bounds())));
+    applySettings(m_state, s);
 }
 
 void TFormRuler::SaveSettings() {
-    if (const auto error = saveSettingsFile(settingsFilePath(m_services.exeName, FInstance), currentSettings())) {
-        reportWriteError(*error);
-    }
+    const std::filesystem::path file = settingsFilePath(m_env.exeName, m_state.FInstance);
+    if (const auto error = saveSettingsFile(file, settingsOf(m_state, bounds()))) reportWriteError(*error);
     // The number goes back even when the settings could not be written, so
     // that the counter does not stay one too high for every later ruler.
     if (m_counterClaimed) {
-        if (const auto error = releaseInstance(counterFilePath(m_services.exeName))) reportWriteError(*error);
+        if (const auto error = releaseInstance(counterFilePath(m_env.exeName))) reportWriteError(*error);
         m_counterClaimed = false;
     }
 }
 
-void TFormRuler::reportWriteError(const IniWriteError& error) const {
-    const QString message = QString("Unable to write to %1").arg(QString::fromStdString(error.path));
-    if (m_services.app) m_services.app->showError(message);
+void TFormRuler::reportWriteError(const IniWriteError& error) {
+    m_services.showError(QString("Unable to write to %1").arg(QString::fromStdString(error.path)));
 }
 
 void TFormRuler::FormShow() {
@@ -257,8 +230,6 @@ void TFormRuler::FormShow() {
 }
 
 void TFormRuler::FormClose() { SaveSettings(); }
-
-void TFormRuler::FormDestroy() { FMarks.reset(); }
 
 void TFormRuler::showEvent(QShowEvent* event) {
     if (!m_shownOnce) {
@@ -279,14 +250,14 @@ void TFormRuler::closeEvent(QCloseEvent* event) {
 // ---- Layout and orientation --------------------------------------------
 
 QSize TFormRuler::LimitTrackSize() const {
-    const Size min = minimumTrackSize(orientationFlag());
+    const Size min = minimumTrackSize(m_state.orientationFlag);
     return {min.width, min.height};
 }
 
 void TFormRuler::ArrangeButtons() {
     const ButtonArrangement a =
-        arrangeButtons(orientationFlag(), {toRect(SpBnHorzVert->geometry()), toRect(ImagCalculator->geometry()),
-                                           toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())});
+        arrangeButtons(m_state.orientationFlag, {toRect(SpBnHorzVert->geometry()), toRect(ImagCalculator->geometry()),
+                                                 toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())});
     ImagVertHead->setVisible(a.visibleHead == HeadImage::Vertical);
     ImagHead->setVisible(a.visibleHead == HeadImage::Horizontal);
     ImagCalculator->setGeometry(toQRect(a.calculator));
@@ -297,15 +268,15 @@ void TFormRuler::ArrangeButtons() {
 
 void TFormRuler::PlaceSizeGrip() {
     SpBnSize->show();
-    const GripPlacement g = placeSizeGrip(orientationFlag(), {width(), height()}, toRect(SpBnHorzVert->geometry()),
-                                          toRect(SpBnSize->geometry()).size());
+    const GripPlacement g = placeSizeGrip(m_state.orientationFlag, {width(), height()},
+                                          toRect(SpBnHorzVert->geometry()), toRect(SpBnSize->geometry()).size());
     SpBnSize->setGeometry(toQRect(g.bounds));
     m_gripAnchor = g.anchor;
 }
 
 void TFormRuler::SpBnHorzVertClick() {
-    const Rotation r = rotate(orientationFlag(), toRect(geometry()));
-    SpBnHorzVert->Tag = r.orientationFlag;
+    const Rotation r = rotate(m_state.orientationFlag, bounds());
+    m_state.orientationFlag = r.orientationFlag;
     applyOrientationProps();
     setGeometry(toQRect(r.window));  // the resize lays the strip along its new edge
     PlaceSizeGrip();
@@ -327,34 +298,21 @@ void TFormRuler::paintEvent(QPaintEvent*) {
     // The background profile stretched over the window, pixels replicated or dropped.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), orientationFlag() == 0 ? ImagBack->picture() : ImagVertBack->picture());
+    painter.drawPixmap(rect(), isVertical(m_state) ? ImagVertBack->picture() : ImagBack->picture());
 }
 
 // ---- The strip ----------------------------------------------------------
 
 void TFormRuler::PnBxTicksPaint(QPainter& painter) {
-    TickStrip strip;
-    strip.width = PnBxTicks->width();
-    strip.height = PnBxTicks->height();
-    strip.vertical = orientationFlag() != 0;
-    strip.units = unitChecks();
-    strip.screenPpi = FScreenPPI;
-    strip.zoom = FZoom;
-    strip.unitPixels = FUnitPixels;
-    strip.divisions = FDivisions;
-    strip.labelStep = FLabelStep;
-    strip.font = FontDialog.Font;
-    if (FMarks) strip.marks = *FMarks;
-    strip.markColor = FMarkColor;
-    QtCanvas canvas(painter, FScreenPPI);
-    paintTickStrip(canvas, strip);
-    FDivisions = strip.divisions;
+    QtCanvas canvas(painter, m_state.FScreenPPI);
+    m_state.FDivisions =
+        paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
 }
 
 void TFormRuler::PnBxTicksMouseDown(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !FMarks) return;
+    if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
-    FMarks->push_back(orientationFlag() == 0 ? p.x() : p.y());
+    m_state.FMarks.push_back(isVertical(m_state) ? p.y() : p.x());
     DrawMarks();
 }
 
@@ -364,7 +322,7 @@ void TFormRuler::DrawMarks() {
 }
 
 void TFormRuler::ClearMarks1Click() {
-    if (FMarks) FMarks->clear();
+    m_state.FMarks.clear();
     update();
 }
 
@@ -374,102 +332,80 @@ HitCode TFormRuler::NonClientHitTest(QPoint screenPoint, bool leftButtonHeld) co
     std::vector<ControlBounds> controls;
     for (QWidget* child : childControls()) controls.push_back({!child->isHidden(), toRect(child->geometry())});
     return nonClientHitTest({screenPoint.x(), screenPoint.y()}, {x(), y()}, controls, toRect(SpBnSize->geometry()),
-                            orientationFlag(), leftButtonHeld);
+                            m_state.orientationFlag, leftButtonHeld);
 }
 
-bool TFormRuler::routePointer(QMouseEvent* event) {
+bool TFormRuler::routeMouse(QMouseEvent* event, PointerTarget target) {
+    const auto kind = kindOf(event->type());
+    if (!kind) return false;
     const QPoint global = event->globalPosition().toPoint();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (event->button() != Qt::LeftButton || m_tracker.active()) return m_tracker.active();
-        const HitCode hit = NonClientHitTest(global, true);
-        if (hit == HitCode::Caption) {
-            if (event->type() == QEvent::MouseButtonDblClick) {
-                SpBnHorzVertClick();  // the window's double click
-            } else {
-                m_tracker.begin(WindowTracker::Mode::Move, global, LimitTrackSize());
-            }
-            return true;
-        }
-        if (hit == HitCode::Right || hit == HitCode::Bottom) {
-            m_tracker.begin(hit == HitCode::Right ? WindowTracker::Mode::ResizeRight
-                                                  : WindowTracker::Mode::ResizeBottom,
-                            global, LimitTrackSize());
-            return true;
-        }
-        return false;
+    PointerEvent in;
+    in.kind = *kind;
+    in.button = buttonOf(event->button());
+    in.target = target;
+    in.tracking = m_tracker.active();
+    in.ownDrag = m_state.FMoving;
+    if (*kind == PointerEventKind::Press || *kind == PointerEventKind::DoubleClick) {
+        in.hit = NonClientHitTest(global, true);
     }
-    case QEvent::MouseMove:
-        if (!m_tracker.active()) return false;
-        m_tracker.follow(global);
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (m_tracker.active()) {
-            if (event->button() == Qt::LeftButton) m_tracker.end();
-            return true;
-        }
-        if (event->button() == Qt::RightButton) {
-            // After the control's own release: the menu opens where the button came up.
-            QTimer::singleShot(0, this, [this, global] { popupMenuAt(global); });
-        }
-        return false;
-    default:
-        return false;
+    const PointerRoute route = routePointer(in);
+
+    switch (route.track) {
+    case TrackAction::BeginMove: m_tracker.begin(WindowTracker::Mode::Move, global, LimitTrackSize()); break;
+    case TrackAction::BeginResizeRight:
+        m_tracker.begin(WindowTracker::Mode::ResizeRight, global, LimitTrackSize());
+        break;
+    case TrackAction::BeginResizeBottom:
+        m_tracker.begin(WindowTracker::Mode::ResizeBottom, global, LimitTrackSize());
+        break;
+    case TrackAction::Follow: m_tracker.follow(global); break;
+    case TrackAction::End: m_tracker.end(); break;
+    case TrackAction::None: break;
     }
+    if (route.rotate) SpBnHorzVertClick();
+    switch (route.ownDrag) {
+    case OwnDragAction::Down: FormMouseDown(event->position().toPoint(), global); break;
+    case OwnDragAction::Move: FormMouseMove(global); break;
+    case OwnDragAction::Up: FormMouseUp(); break;
+    case OwnDragAction::None: break;
+    }
+    // After the control's own release: the menu opens where the button came up.
+    if (route.openMenuAfter) QTimer::singleShot(0, this, [this, global] { popupMenuAt(global); });
+    return route.consumed;
 }
 
 bool TFormRuler::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease) {
-        return QWidget::eventFilter(watched, event);
-    }
+    if (!kindOf(event->type())) return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (routePointer(mouse)) return true;
-    if (watched == LablPos) {
-        // The readout drags the window with any button.
-        const QPoint global = mouse->globalPosition().toPoint();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            FormMouseDown(mouse->position().toPoint(), global);
-        }
-        if (type == QEvent::MouseMove) FormMouseMove(global);
-        if (type == QEvent::MouseButtonRelease) FormMouseUp();
-        return true;
-    }
-    return false;
+    const bool readout = watched == LablPos;
+    const bool consumed = routeMouse(mouse, readout ? PointerTarget::Readout : PointerTarget::Control);
+    return consumed || readout;  // the readout has no mouse handling of its own
 }
 
-void TFormRuler::mousePressEvent(QMouseEvent* event) {
-    if (!routePointer(event)) FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
-}
+void TFormRuler::mousePressEvent(QMouseEvent* event) { routeMouse(event, PointerTarget::Window); }
 
-void TFormRuler::mouseMoveEvent(QMouseEvent* event) {
-    if (!routePointer(event)) FormMouseMove(event->globalPosition().toPoint());
-}
+void TFormRuler::mouseMoveEvent(QMouseEvent* event) { routeMouse(event, PointerTarget::Window); }
 
-void TFormRuler::mouseReleaseEvent(QMouseEvent* event) {
-    if (!routePointer(event)) FormMouseUp();
-}
+void TFormRuler::mouseReleaseEvent(QMouseEvent* event) { routeMouse(event, PointerTarget::Window); }
 
 void TFormRuler::FormMouseDown(QPoint local, QPoint global) {
-    if (FMoving) return;
-    FDragX = local.x();
-    FDragY = local.y();
+    if (m_state.FMoving) return;
+    m_state.FDragX = local.x();
+    m_state.FDragY = local.y();
     m_dragStartPos = pos();
     m_dragStartPointer = global;
-    FMoving = true;
+    m_state.FMoving = true;
 }
 
 void TFormRuler::FormMouseMove(QPoint global) {
-    if (!FMoving) return;
+    if (!m_state.FMoving) return;
     // The pressed spot stays under the pointer. Measured from the start on the
     // screen: the window's own idea of where it is may lag behind the server's.
     move(m_dragStartPos + global - m_dragStartPointer);
 }
 
 void TFormRuler::FormMouseUp() {
-    FMoving = false;
+    m_state.FMoving = false;
     update();
 }
 
@@ -481,24 +417,13 @@ void TFormRuler::TimrCoordsTimer() {
         b->setActive(false);
         b->setGlyphNum(0);
     }
-    ReadoutInput in;
-    in.screenPpi = FScreenPPI;
-    in.zoom = FZoom;
-    in.unitPixels = FUnitPixels;
-    in.units = unitChecks();
-    in.vertical = orientationFlag() != 0;
-    in.left = x();
-    in.top = y();
-    in.width = width();
-    in.height = height();
-    const QPoint pointer = m_services.cursorPos ? m_services.cursorPos() : QCursor::pos();
-    in.pointerX = pointer.x();
-    in.pointerY = pointer.y();
+    const QPoint pointer = m_services.cursorPos();
+    const ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
     // The label breaks its line at the line feed; the carriage return has nothing to show.
-    LablPos->setText(QString::fromStdString(readoutText(in, m_services.decimalSeparator)).remove('\r'));
+    LablPos->setText(QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r'));
 
-    const BannerTick tick = nextBannerTick(FBannerTicks);
-    FBannerTicks = tick.ticks;
+    const BannerTick tick = nextBannerTick(m_state.FBannerTicks);
+    m_state.FBannerTicks = tick.ticks;
     if (tick.start) {
         for (AnimatedImage* b : {Animated1, Animated2}) b->setActive(!b->isHidden());
     }
@@ -508,51 +433,44 @@ void TFormRuler::TimrCoordsTimer() {
 // ---- Commands -----------------------------------------------------------
 
 void TFormRuler::N1001Click(MenuItem& sender) {
-    sender.setChecked(true);
-    FZoom = single(static_cast<Extended>(sender.tag()) / 100);
+    if (const auto zoom = PMnuMain.zoomOf(sender)) putZoomInForce(m_state, *zoom);
     update();
 }
 
 void TFormRuler::Inches1Click(MenuItem& sender) {
-    sender.setChecked(true);
+    if (const auto unit = PMnuMain.unitOf(sender)) m_state.units = UnitChecks::only(*unit);
     update();
 }
 
 void TFormRuler::popupMenuAt(QPoint screenPoint) {
-    popupMenu(PMnuMain.menu, this, screenPoint, [this](int context) {
-        if (m_services.helpCommand) m_services.helpCommand(kHelpContext, context);
-    });
+    PMnuMain.showState(m_state);
+    popupMenu(PMnuMain.menu, this, screenPoint,
+              [this](int context) { m_services.helpCommand(HelpCommand::Context, context); });
 }
 
 void TFormRuler::ImagMenuClick() { popupMenuAt(ImagMenu->mapToGlobal(QPoint(2, 2))); }
 
 void TFormRuler::Minimize1Click() { showMinimized(); }
 
-void TFormRuler::Help1Click() {
-    if (m_services.helpCommand) m_services.helpCommand(kHelpContents, 0);
-}
+void TFormRuler::Help1Click() { m_services.helpCommand(HelpCommand::Contents, 0); }
 
 void TFormRuler::ChangeFont1Click() {
-    if (m_services.chooseFont && m_services.chooseFont(FontDialog.Font, this)) update();
+    if (m_services.chooseFont(m_state.font, this)) update();
 }
 
-void TFormRuler::NewRuler1Click() {
-    if (m_services.startProgram) m_services.startProgram(m_services.exeName);
-}
+void TFormRuler::NewRuler1Click() { m_services.startProgram(m_env.exeName, {}); }
 
 void TFormRuler::Exit1Click() { close(); }
 
 void TFormRuler::ImagExitClick() { close(); }
 
-void TFormRuler::ImagCalculatorClick() {
-    if (m_services.runCalculator) m_services.runCalculator(this);
-}
+void TFormRuler::ImagCalculatorClick() { m_services.runCalculator(this); }
 
 void TFormRuler::SnaptoScreen1Click() {}
 
 void TFormRuler::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        if (m_services.helpCommand) m_services.helpCommand(kHelpContext, HelpContext);
+        m_services.helpCommand(HelpCommand::Context, HelpTopic::Ruler);
         return;
     }
     QWidget::keyPressEvent(event);

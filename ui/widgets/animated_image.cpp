@@ -6,7 +6,7 @@
 
 namespace zentrel {
 
-AnimatedImage::AnimatedImage(QWidget* parent) : QWidget(parent) {
+AnimatedImage::AnimatedImage(QWidget* parent) : Control(parent) {
     // We paint every pixel ourselves.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer.setInterval(kDefaultIntervalMs);
@@ -83,17 +83,6 @@ void AnimatedImage::paintEvent(QPaintEvent*) {
     const QPoint topLeft((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.drawPixmap(QRect(topLeft, shown), m_picture, source);
 }
-
-void AnimatedImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    emit doubleClicked();
-    event->accept();
-}
-
-void AnimatedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
-
-void AnimatedImage::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-
-void AnimatedImage::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void AnimatedImage::advance() {
     setGlyphNum(m_glyphNum + 1 < m_numGlyphs ? m_glyphNum + 1 : 0);

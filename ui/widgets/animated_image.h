@@ -9,11 +9,12 @@
 #include <QColor>
 #include <QPixmap>
 #include <QTimer>
-#include <QWidget>
+
+#include "ui/widgets/control.h"
 
 namespace zentrel {
 
-class AnimatedImage : public QWidget {
+class AnimatedImage : public Control {
     Q_OBJECT
     Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -66,15 +67,9 @@ public:
 
 signals:
     void glyphNumChanged(int index);
-    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Presses, moves and releases stay with the banner; none falls through to its parent.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void advance();

@@ -17,7 +17,7 @@ QAccessibleInterface* accessibleImage(const QString& className, QObject* object)
 }  // namespace
 
 ImageControl::ImageControl(QWidget* parent, const QString& name, const QPixmap& picture)
-    : QWidget(parent), m_picture(picture) {
+    : Control(parent), m_picture(picture) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleImage), true);
     (void)factoryInstalled;
     setObjectName(name);
@@ -31,26 +31,13 @@ void ImageControl::paintEvent(QPaintEvent*) {
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_leftDown = true;
-    emit mousePressed(event);
-    event->accept();
-}
-
-void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click is a press, but not the start of a second click.
-    emit mousePressed(event);
-    event->accept();
-}
-
-void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event);
-    event->accept();
+    Control::mousePressEvent(event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasDown = m_leftDown && event->button() == Qt::LeftButton;
     if (event->button() == Qt::LeftButton) m_leftDown = false;
-    emit mouseReleased(event);
-    event->accept();
+    Control::mouseReleaseEvent(event);
     if (wasDown && rect().contains(event->position().toPoint())) emit clicked();
 }
 

@@ -8,10 +8,10 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace zentrel {
 
-QPixmap picture(const char* name) {
+QPixmap picture(std::string_view name) {
     static const bool loaded = (initPictures(), true);
     (void)loaded;
-    return QPixmap(QString(":/pictures/") + name);
+    return QPixmap(QString(":/pictures/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace zentrel

@@ -49,10 +49,10 @@ class TopicAnchorTest : public testing::TestWithParam<AnchorCase> {};
 
 TEST_P(TopicAnchorTest, NamesTheTopic) {
     const AnchorCase& c = GetParam();
-    EXPECT_EQ(topicAnchor(c.command, c.data), c.expected);
+    EXPECT_EQ(topicAnchor(static_cast<HelpCommand>(c.command), c.data), c.expected);
 }
 
-// Raw command numbers on purpose: callers pass them as numbers.
+// Raw command numbers on purpose: unknown numbers open nothing.
 INSTANTIATE_TEST_SUITE_P(
     Commands, TopicAnchorTest,
     testing::Values(AnchorCase{3, 0, "contents"},

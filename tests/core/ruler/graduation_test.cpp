@@ -32,9 +32,9 @@ constexpr UnitChecks kPixels{false, true, false, false};
 constexpr UnitChecks kCm{false, false, true, false};
 constexpr UnitChecks kCustom{false, false, false, true};
 
-RecordingCanvas paint(TickStrip s) {
+RecordingCanvas paint(const TickStrip& s) {
     RecordingCanvas canvas;
-    paintTickStrip(canvas, s);
+    (void)paintTickStrip(canvas, s);
     return canvas;
 }
 
@@ -158,8 +158,7 @@ TEST(Graduation, CustomUnitWithoutPositiveDivisionsIsDrawnWithOne) {
         TickStrip s = strip(kCustom);
         s.divisions = divisions;
         RecordingCanvas c;
-        paintTickStrip(c, s);
-        EXPECT_EQ(s.divisions, 1);
+        EXPECT_EQ(paintTickStrip(c, s).divisions, 1);
         TickStrip one = strip(kCustom);
         one.divisions = 1;
         EXPECT_EQ(c.ops, paint(one).ops);
@@ -168,8 +167,7 @@ TEST(Graduation, CustomUnitWithoutPositiveDivisionsIsDrawnWithOne) {
     TickStrip inches = strip(kInches);
     inches.divisions = 0;
     RecordingCanvas c;
-    paintTickStrip(c, inches);
-    EXPECT_EQ(inches.divisions, 0);
+    EXPECT_EQ(paintTickStrip(c, inches).divisions, 0);
 }
 
 TEST(Graduation, VerticalStripPutsNumbersLeftOfTheTicks) {

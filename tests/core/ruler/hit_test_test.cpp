@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 
+#include "core/ruler/design_table.h"
 #include "core/ruler/layout.h"
 
 namespace zentrel {
@@ -26,28 +27,12 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
-// The window's controls in stacking order, bottom first.
-enum Control : std::size_t {
-    kVertHead,
-    kHead,
-    kLabel,
-    kOrientation,
-    kGrip,
-    kStrip,
-    kCalculator,
-    kHorzBanner,
-    kBack,
-    kVertBack,
-    kMenu,
-    kExit,
-    kVertBanner,
-    kControlCount
-};
-
 struct RulerLayout {
     int32_t flag = 0;
-    std::array<ControlBounds, kControlCount> controls;
-    [[nodiscard]] const Rect& grip() const { return controls[kGrip].bounds; }
+    std::array<ControlBounds, kComponentDesigns.size()> controls;
+    [[nodiscard]] ControlBounds& operator[](Component c) { return controls[static_cast<std::size_t>(c)]; }
+    [[nodiscard]] const ControlBounds& operator[](Component c) const { return controls[static_cast<std::size_t>(c)]; }
+    [[nodiscard]] const Rect& grip() const { return (*this)[Component::SpBnSize].bounds; }
 };
 
 constexpr Size kHorizontalWindow{477, 51};
@@ -56,26 +41,27 @@ constexpr Size kVerticalWindow{51, 477};
 // The designed window laid out for the flag's orientation the way start-up does it:
 // buttons arranged, grip placed, strip aligned, banners and heads shown or hidden.
 RulerLayout designLayout(int32_t flag, Size window) {
-    const Rect orientation{5, 4, 14, 15};
-    const ButtonArrangement buttons =
-        arrangeButtons(flag, {orientation, {20, 4, 15, 15}, {35, 4, 15, 15}, {50, 4, 15, 15}});
-    const OrientationProps props = orientationProps(flag);
     RulerLayout layout;
     layout.flag = flag;
-    auto& c = layout.controls;
-    c[kVertHead] = {buttons.visibleHead == HeadImage::Vertical, {2, 2, 29, 225}};
-    c[kHead] = {buttons.visibleHead == HeadImage::Horizontal, {2, 2, 256, 20}};
-    c[kLabel] = {true, buttons.positionLabel};
-    c[kOrientation] = {true, orientation};
-    c[kGrip] = {true, placeSizeGrip(flag, window, orientation, {15, 15}).bounds};
-    c[kStrip] = {true, tickStripBounds(flag, window)};
-    c[kCalculator] = {true, buttons.calculator};
-    c[kHorzBanner] = {props.horizontalBannerVisible, {141, 6, 112, 12}};
-    c[kBack] = {false, {296, 0, 23, 51}};
-    c[kVertBack] = {false, {352, 0, 51, 25}};
-    c[kMenu] = {true, buttons.menu};
-    c[kExit] = {true, buttons.exit};
-    c[kVertBanner] = {props.verticalBannerVisible, {5, 110, 12, 112}};
+    for (std::size_t i = 0; i < kComponentDesigns.size(); ++i) {
+        layout.controls[i] = {kComponentDesigns[i].visible, kComponentDesigns[i].bounds};
+    }
+    const Rect orientation = designOf(Component::SpBnHorzVert).bounds;
+    const ButtonArrangement buttons =
+        arrangeButtons(flag, {orientation, designOf(Component::ImagCalculator).bounds,
+                              designOf(Component::ImagMenu).bounds, designOf(Component::ImagExit).bounds});
+    const OrientationProps props = orientationProps(flag);
+    layout[Component::ImagVertHead].visible = buttons.visibleHead == HeadImage::Vertical;
+    layout[Component::ImagHead].visible = buttons.visibleHead == HeadImage::Horizontal;
+    layout[Component::LablPos].bounds = buttons.positionLabel;
+    layout[Component::SpBnSize].bounds =
+        placeSizeGrip(flag, window, orientation, designOf(Component::SpBnSize).bounds.size()).bounds;
+    layout[Component::PnBxTicks].bounds = tickStripBounds(flag, window);
+    layout[Component::ImagCalculator].bounds = buttons.calculator;
+    layout[Component::Animated1].visible = props.horizontalBannerVisible;
+    layout[Component::ImagMenu].bounds = buttons.menu;
+    layout[Component::ImagExit].bounds = buttons.exit;
+    layout[Component::Animated2].visible = props.verticalBannerVisible;
     return layout;
 }
 
@@ -91,12 +77,12 @@ HitCode hitAt(const RulerLayout& layout, Point inWindow, bool held = true, Point
 TEST(DesignLayout, MatchesTheArrangedPositions) {
     const RulerLayout h = horizontalLayout();
     EXPECT_EQ(h.grip(), (Rect{459, 4, 15, 15}));
-    EXPECT_EQ(h.controls[kStrip].bounds, (Rect{0, 24, 477, 27}));
-    EXPECT_EQ(h.controls[kLabel].bounds, (Rect{71, 6, 64, 15}));
+    EXPECT_EQ(h[Component::PnBxTicks].bounds, (Rect{0, 24, 477, 27}));
+    EXPECT_EQ(h[Component::LablPos].bounds, (Rect{71, 6, 64, 15}));
     const RulerLayout v = verticalLayout();
     EXPECT_EQ(v.grip(), (Rect{5, 459, 15, 15}));
-    EXPECT_EQ(v.controls[kStrip].bounds, (Rect{24, 0, 27, 477}));
-    EXPECT_EQ(v.controls[kLabel].bounds, (Rect{4, 67, 25, 23}));
+    EXPECT_EQ(v[Component::PnBxTicks].bounds, (Rect{24, 0, 27, 477}));
+    EXPECT_EQ(v[Component::LablPos].bounds, (Rect{4, 67, 25, 23}));
 }
 
 struct PointCase {
@@ -174,7 +160,7 @@ TEST(NonClientHitTest, GripCountsOnlyWhereAVisibleControlIs) {
 
     // A hidden grip leaves bare background behind.
     RulerLayout hiddenGrip = horizontalLayout();
-    hiddenGrip.controls[kGrip].visible = false;
+    hiddenGrip[Component::SpBnSize].visible = false;
     EXPECT_EQ(hitAt(hiddenGrip, {460, 5}), HitCode::Caption);
 
     // No controls at all: nothing to press or resize.

@@ -1,5 +1,7 @@
 #include "core/ruler/layout.h"
 
+#include "core/ruler/design_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,9 +22,10 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 // The controls' bounds as the window is designed.
-constexpr Rect kDesignOrientation{5, 4, 14, 15};
-constexpr ButtonBounds kDesignButtons{kDesignOrientation, {20, 4, 15, 15}, {35, 4, 15, 15}, {50, 4, 15, 15}};
-constexpr Size kGrip{15, 15};
+constexpr Rect kDesignOrientation = designOf(Component::SpBnHorzVert).bounds;
+constexpr ButtonBounds kDesignButtons{kDesignOrientation, designOf(Component::ImagCalculator).bounds,
+                                      designOf(Component::ImagMenu).bounds, designOf(Component::ImagExit).bounds};
+constexpr Size kGrip = designOf(Component::SpBnSize).bounds.size();
 
 TEST(MinimumTrackSize, LongSideFollowsTheOrientation) {
     const struct {

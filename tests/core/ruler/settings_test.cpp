@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ruler/main_menu.h"
 #include "tests/support/temp_dir.h"
 
 namespace zentrel {
 namespace {
 
-constexpr Bounds kFreshWindow{0, 0, 477, 263};
+constexpr Rect kFreshWindow{0, 0, 477, 263};
 
 const char* const kFreshFile =
     "[Settings]\n"
@@ -67,11 +66,11 @@ TEST(Settings, OddValuesReadAsWritten) {
 
 TEST(Settings, MissingBoundsComeFromTheWindowButHeightDefaultsTo51) {
     const RulerSettings s = readSettings(IniDocument("[Settings]\nHorzVert=1\nWidth=600\n"), {10, 20, 477, 263});
-    EXPECT_EQ(s.bounds, (Bounds{10, 20, 600, 51}));
+    EXPECT_EQ(s.bounds, (Rect{10, 20, 600, 51}));
 }
 
 TEST(Settings, BoundsAreKeptWhereAWindowCanShowThem) {
-    struct Case { Bounds read; Bounds want; };
+    struct Case { Rect read; Rect want; };
     for (const Case& c : {Case{{100, 200, 200, 30}, {100, 200, 200, 30}},        // small is allowed
                           Case{{-1280, -20, 477, 51}, {-1280, -20, 477, 51}},    // screens left of and above
                           Case{{0, 0, -5, 0}, {0, 0, 477, 51}},
@@ -79,46 +78,6 @@ TEST(Settings, BoundsAreKeptWhereAWindowCanShowThem) {
                           Case{{INT32_MIN, INT32_MAX, 1, 1}, {-32768, 32767, 1, 1}}}) {
         EXPECT_EQ(showableBounds(c.read, kFreshWindow), c.want);
     }
-}
-
-TEST(Settings, RadioKeysAppliedInReadOrderLeaveTheLastTrueChecked) {
-    struct Case { const char* keys; std::vector<std::string> want; };
-    const Case cases[] = {
-        {"", {"Inches1", "N1001"}},
-        {"Inch=1\nCM=1\n", {"CM1", "N1001"}},
-        {"Inch=1\nCustom=1\n", {"Custom1", "N1001"}},
-        {"Pixels=1\nCM=1\n", {"Pixels1", "N1001"}},  // read order: Inch, CM, Pixels, Custom
-        {"Inch=0\n", {"N1001"}},
-        {"Scale100=1\nScale50=1\n", {"Inches1", "N501"}},
-        {"Scale100=0\n", {"Inches1"}},
-        {"Scale100=0\nScaleCustom=1\nScale25=1\n", {"Inches1", "CustomScale1"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
-        MainMenu menu;
-        applyMenuSettings(readSettings(IniDocument(std::string("[Settings]\n") + c.keys), kFreshWindow), menu);
-        std::vector<std::string> checked;
-        for (const auto& item : menu.menu.items()) {
-            if (item->checked()) checked.push_back(item->name());
-        }
-        EXPECT_EQ(checked, c.want);
-    }
-}
-
-TEST(Settings, MenuStateGoesBackIntoTheFile) {
-    MainMenu menu;
-    RulerSettings s;
-    s.scale = 33;
-    applyMenuSettings(s, menu);
-    menu.Pixels1->setChecked(true);
-    menu.N251->setChecked(true);
-    RulerSettings taken;
-    takeMenuSettings(menu, taken);
-    EXPECT_TRUE(taken.pixels);
-    EXPECT_FALSE(taken.inch);
-    EXPECT_TRUE(taken.scale25);
-    EXPECT_FALSE(taken.scale100);
-    EXPECT_EQ(taken.scale, 33);
 }
 
 TEST(Settings, SavingIntoAHandEditedFileKeepsItsOtherLines) {

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(HelpViewerTest, ContextCommandOpensTheTopicInItsOwnWindow) {
     HelpEngine engine(program(), "zentrel");
-    ASSERT_TRUE(engine.command(kHelpContext, 1000));
+    ASSERT_TRUE(engine.command(HelpCommand::Context, 1000));
 
     HelpViewer* viewer = engine.viewer();
     ASSERT_NE(viewer, nullptr);
@@ -77,31 +77,31 @@ TEST_F(HelpViewerTest, ContextCommandOpensTheTopicInItsOwnWindow) {
 
 TEST_F(HelpViewerTest, LaterCommandsReuseTheWindow) {
     HelpEngine engine(program(), "zentrel");
-    ASSERT_TRUE(engine.command(kHelpContext, 1000));
+    ASSERT_TRUE(engine.command(HelpCommand::Context, 1000));
     HelpViewer* const first = engine.viewer();
     first->close();
 
-    ASSERT_TRUE(engine.command(kHelpContext, 1001));
+    ASSERT_TRUE(engine.command(HelpCommand::Context, 1001));
     EXPECT_EQ(engine.viewer(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->currentTopic(), QStringLiteral("topic-1001"));
     const QTextBlock heading = blockWithText(*first->browser()->document(), QStringLiteral("La boîte Unité perso"));
     EXPECT_TRUE(isAtTopOfView(*first->browser(), heading));
 
-    ASSERT_TRUE(engine.command(kHelpContents, 0));
+    ASSERT_TRUE(engine.command(HelpCommand::Contents, 0));
     EXPECT_EQ(first->currentTopic(), QStringLiteral("contents"));
     EXPECT_TRUE(isAtTopOfView(*first->browser(), blockWithText(*first->browser()->document(), QStringLiteral("Sommaire"))));
 }
 
 TEST_F(HelpViewerTest, TopicTheFileLacksShowsTheContents) {
     HelpEngine engine(program(), "zentrel");
-    EXPECT_TRUE(engine.command(kHelpContext, 4242));
+    EXPECT_TRUE(engine.command(HelpCommand::Context, 4242));
     EXPECT_EQ(engine.viewer()->currentTopic(), QStringLiteral("contents"));
 }
 
 TEST_F(HelpViewerTest, UnknownCommandShowsNothing) {
     HelpEngine engine(program(), "zentrel");
-    EXPECT_FALSE(engine.command(2, 1000));
+    EXPECT_FALSE(engine.command(static_cast<HelpCommand>(2), 1000));
     EXPECT_EQ(engine.viewer(), nullptr);
 }
 
@@ -114,7 +114,7 @@ TEST_F(HelpViewerTest, UnusableFileIsExplainedInTheWindow) {
     std::filesystem::create_directory(m_dir / "dossier.html");
     for (const Case& c : {Case{"absent", "introuvable"}, Case{"dossier", "introuvable"}, Case{"vide", "vide"}}) {
         HelpEngine engine(program(), c.name);
-        EXPECT_FALSE(engine.command(kHelpContext, 1000)) << c.name;
+        EXPECT_FALSE(engine.command(HelpCommand::Context, 1000)) << c.name;
 
         HelpViewer* viewer = engine.viewer();
         ASSERT_NE(viewer, nullptr);
@@ -128,20 +128,20 @@ TEST_F(HelpViewerTest, UnusableFileIsExplainedInTheWindow) {
 
 TEST_F(HelpViewerTest, FileIsReadAfreshOnEachRequest) {
     HelpEngine engine(program(), "zentrel");
-    ASSERT_TRUE(engine.command(kHelpContext, 1000));
+    ASSERT_TRUE(engine.command(HelpCommand::Context, 1000));
     m_dir.write("zentrel.html", helpFileText("La règle, revue"));
 
-    ASSERT_TRUE(engine.command(kHelpContext, 1000));
+    ASSERT_TRUE(engine.command(HelpCommand::Context, 1000));
     EXPECT_TRUE(blockWithText(*engine.viewer()->browser()->document(), QStringLiteral("La règle, revue")).isValid());
 
     std::filesystem::remove(m_dir / "zentrel.html");
-    EXPECT_FALSE(engine.command(kHelpContext, 1000));
+    EXPECT_FALSE(engine.command(HelpCommand::Context, 1000));
     EXPECT_TRUE(engine.viewer()->currentTopic().isEmpty());
 }
 
 TEST_F(HelpViewerTest, FollowsTheReadersLinksAndGoesBack) {
     HelpEngine engine(program(), "zentrel");
-    ASSERT_TRUE(engine.command(kHelpContext, 1000));
+    ASSERT_TRUE(engine.command(HelpCommand::Context, 1000));
     HelpViewer* viewer = engine.viewer();
     auto* back = viewer->findChild<QPushButton*>(QStringLiteral("backButton"));
     ASSERT_NE(back, nullptr);

@@ -1,4 +1,5 @@
 #include "ui/platform/qt_canvas.h"
+#include "ui/platform/qt_font.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -5,42 +5,24 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "core/ruler/design_table.h"
 #include "core/ruler/settings.h"
 #include "tests/support/temp_dir.h"
+#include "tests/ui/ruler/fake_services.h"
 
 namespace zentrel {
 namespace {
 
-// Errors are collected instead of shown in a modal box.
-class RecordingApplication : public Application {
-public:
-    void showError(const QString& message) const override { errors.push_back(message); }
-    mutable std::vector<QString> errors;
-};
-
 class MainFormTest : public testing::Test {
 protected:
     test::TempDir dir;
-    RecordingApplication app;
-    QPoint pointer{0, 0};
-    std::vector<std::pair<int, int>> helpRequests;
-    std::vector<std::filesystem::path> programsStarted;
-    bool fontChosen = false;
+    test::FakeServices services;
 
     std::unique_ptr<TFormRuler> create() {
-        app.Title = "Zentrel";
-        RulerServices s;
-        s.app = &app;
-        s.exeName = dir / "zentrel";
-        s.screenPixelsPerInch = 96;
-        s.cursorPos = [this] { return pointer; };
-        s.helpCommand = [this](int command, int data) { helpRequests.emplace_back(command, data); };
-        s.startProgram = [this](const std::filesystem::path& program) { programsStarted.push_back(program); };
-        s.chooseFont = [this](FontSpec& font, QWidget*) {
-            if (fontChosen) font.name = "Liberation Serif";
-            return fontChosen;
-        };
-        return std::make_unique<TFormRuler>(std::move(s));
+        RulerEnvironment env;
+        env.exeName = dir / "zentrel";
+        env.screenPixelsPerInch = 96;
+        return std::make_unique<TFormRuler>(services, env);
     }
     void writeSettings(const std::string& keys) { dir.write("Ruler1.ini", "[Settings]\n" + keys); }
 };
@@ -48,19 +30,18 @@ protected:
 TEST_F(MainFormTest, FirstStartIsAnInchRulerAtTheTopLeft) {
     const auto form = create();
     EXPECT_EQ(form->geometry(), QRect(0, 0, 477, 51));
-    EXPECT_EQ(form->FInstance, 1);
-    EXPECT_EQ(form->orientationFlag(), 0);
-    EXPECT_TRUE(form->PMnuMain.Inches1->checked());
-    EXPECT_TRUE(form->PMnuMain.N1001->checked());
-    EXPECT_FLOAT_EQ(form->FZoom, 1.0f);
-    EXPECT_EQ(form->FUnitPixels, 96);
-    EXPECT_EQ(form->FDivisions, 16);
-    EXPECT_EQ(form->FLabelStep, 1);
-    EXPECT_EQ(form->FMarkColor, 255u);
-    EXPECT_EQ(form->FontDialog.Font, FontSpec{});
-    EXPECT_EQ(form->FScreenPPI, 96);
-    ASSERT_TRUE(form->FMarks);
-    EXPECT_TRUE(form->FMarks->empty());
+    EXPECT_EQ(form->state().FInstance, 1);
+    EXPECT_EQ(form->state().orientationFlag, 0);
+    EXPECT_EQ(form->state().units, UnitChecks::only(Unit::Inches));
+    EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::N100));
+    EXPECT_FLOAT_EQ(form->state().FZoom, 1.0f);
+    EXPECT_EQ(form->state().FUnitPixels, 96);
+    EXPECT_EQ(form->state().FDivisions, 16);
+    EXPECT_EQ(form->state().FLabelStep, 1);
+    EXPECT_EQ(form->state().FMarkColor, 255u);
+    EXPECT_EQ(form->state().font, FontSpec{});
+    EXPECT_EQ(form->state().FScreenPPI, 96);
+    EXPECT_TRUE(form->state().FMarks.empty());
     EXPECT_EQ(form->PnBxTicks->geometry(), QRect(0, 24, 477, 27));
     EXPECT_EQ(form->tickStripCursorNumber(), 5);
     EXPECT_FALSE(form->Animated1->isHidden());
@@ -69,32 +50,33 @@ TEST_F(MainFormTest, FirstStartIsAnInchRulerAtTheTopLeft) {
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form->windowTitle(), "Zentrel");
     EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=1\n");
-    EXPECT_TRUE(app.errors.empty());
+    EXPECT_TRUE(services.errors.empty());
 }
 
-TEST_F(MainFormTest, ComponentsHaveTheirDesignBoundsAndStackingOrder) {
+TEST_F(MainFormTest, ComponentsAreBuiltFromTheDesignTableInStackingOrder) {
     const auto form = create();
-    struct Case { QWidget* control; QRect bounds; bool visible; };
-    for (const Case& c : {Case{form->ImagVertHead, {2, 2, 29, 225}, false}, Case{form->ImagHead, {2, 2, 256, 20}, true},
-                          Case{form->SpBnHorzVert, {5, 4, 14, 15}, true}, Case{form->ImagCalculator, {20, 4, 15, 15}, true},
-                          Case{form->Animated1, {141, 6, 112, 12}, true}, Case{form->ImagBack, {296, 0, 23, 51}, false},
-                          Case{form->ImagVertBack, {352, 0, 51, 25}, false}, Case{form->ImagMenu, {35, 4, 15, 15}, true},
-                          Case{form->ImagExit, {50, 4, 15, 15}, true}, Case{form->Animated2, {5, 110, 12, 112}, false}}) {
-        SCOPED_TRACE(c.control->objectName().toStdString());
-        EXPECT_EQ(c.control->geometry(), c.bounds);
-        EXPECT_EQ(!c.control->isHidden(), c.visible);
-    }
-    const QStringList order = {"ImagVertHead", "ImagHead", "LablPos", "SpBnHorzVert", "SpBnSize", "PnBxTicks",
-                               "ImagCalculator", "Animated1", "ImagBack", "ImagVertBack", "ImagMenu", "ImagExit",
-                               "Animated2"};
     QStringList seen;
     for (QObject* child : form->children()) {
-        if (child->isWidgetType() && order.contains(child->objectName())) seen << child->objectName();
+        if (child->isWidgetType()) seen << child->objectName();
     }
-    EXPECT_EQ(seen, order);
-    EXPECT_EQ(form->ImagExit->toolTip(), "Quitter");
-    EXPECT_EQ(form->LablPos->toolTip(), "Cliquez droit pour le menu des options...");
-    EXPECT_EQ(form->Animated2->toolTip(), "Double cliquez ici pour visiter notre site");
+    QStringList designed;
+    for (const ComponentDesign& d : kComponentDesigns) designed << QString::fromUtf8(d.name.data(), static_cast<int>(d.name.size()));
+    EXPECT_EQ(seen, designed);
+
+    for (const ComponentDesign& d : kComponentDesigns) {
+        const QString name = QString::fromUtf8(d.name.data(), static_cast<int>(d.name.size()));
+        SCOPED_TRACE(name.toStdString());
+        const auto* control = form->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(d.hint.data(), static_cast<int>(d.hint.size())));
+        // Before the window shows, only the strip is aligned and the horizontal banner shown.
+        if (name == "PnBxTicks") {
+            EXPECT_EQ(control->geometry(), QRect(0, 24, 477, 27));
+            continue;
+        }
+        EXPECT_EQ(control->geometry(), QRect(d.bounds.left, d.bounds.top, d.bounds.width, d.bounds.height));
+        EXPECT_EQ(!control->isHidden(), d.visible || name == "Animated1");
+    }
 }
 
 TEST_F(MainFormTest, VerticalFileSetsTheVerticalPropertiesBeforeShowing) {
@@ -118,13 +100,8 @@ TEST_F(MainFormTest, ZoomComesFromTheFirstCheckedZoomItem) {
         SCOPED_TRACE(c.keys);
         writeSettings(c.keys);
         const auto form = create();
-        EXPECT_EQ(form->FZoom, c.zoom);
-        bool any = false;
-        for (MenuItem* item : {form->PMnuMain.N1001, form->PMnuMain.N751, form->PMnuMain.N501, form->PMnuMain.N251,
-                               form->PMnuMain.CustomScale1}) {
-            any = any || item->checked();
-        }
-        EXPECT_EQ(any, c.anyChecked);
+        EXPECT_EQ(form->state().FZoom, c.zoom);
+        EXPECT_EQ(form->state().zooms.first().has_value(), c.anyChecked);
         form->close();
     }
 }
@@ -136,14 +113,13 @@ TEST_F(MainFormTest, ClosingWritesTheSettingsAndGivesTheNumberBack) {
     EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
     const std::string saved = dir.read("Ruler1.ini");
     EXPECT_EQ(saved.rfind("[Settings]\nMarkColor=255\nLeft=0\nTop=0\nWidth=477\nHeight=51\n", 0), 0u);
-    EXPECT_TRUE(app.errors.empty());
+    EXPECT_TRUE(services.errors.empty());
 
     writeSettings("Left=100\nTop=200\nCM=1\nFontName=Times New Roman\n");
     form = create();
     EXPECT_EQ(form->pos(), QPoint(100, 200));
-    EXPECT_TRUE(form->PMnuMain.CM1->checked());
-    EXPECT_FALSE(form->PMnuMain.Inches1->checked());
-    EXPECT_EQ(form->FontDialog.Font.name, "Times New Roman");
+    EXPECT_EQ(form->state().units, UnitChecks::only(Unit::Centimetres));
+    EXPECT_EQ(form->state().font.name, "Times New Roman");
     form->close();
 }
 
@@ -152,11 +128,11 @@ TEST_F(MainFormTest, UnwritableCounterIsReportedAndTheRulerStillWorks) {
     writeSettings("Width=600\n");
     auto form = create();
     QApplication::processEvents();
-    ASSERT_EQ(app.errors.size(), 1u);
-    EXPECT_EQ(app.errors[0], QString::fromStdString("Unable to write to " + (dir / "zentrel.ini").string()));
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_EQ(services.errors[0], QString::fromStdString("Unable to write to " + (dir / "zentrel.ini").string()));
     EXPECT_EQ(form->width(), 600);  // the settings were still read
     form->close();
-    EXPECT_EQ(app.errors.size(), 1u);  // no number to give back, so nothing more to fail
+    EXPECT_EQ(services.errors.size(), 1u);  // no number to give back, so nothing more to fail
     EXPECT_NE(dir.read("Ruler1.ini").find("Width=600"), std::string::npos);
 }
 
@@ -164,27 +140,26 @@ TEST_F(MainFormTest, UnwritableSettingsAreReportedAtClose) {
     std::filesystem::create_directory(dir / "Ruler1.ini");
     auto form = create();
     form->close();
-    ASSERT_EQ(app.errors.size(), 1u);
-    EXPECT_EQ(app.errors[0], QString::fromStdString("Unable to write to " + (dir / "Ruler1.ini").string()));
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_EQ(services.errors[0], QString::fromStdString("Unable to write to " + (dir / "Ruler1.ini").string()));
     EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
 }
 
 TEST_F(MainFormTest, ZoomItemsSetTheZoomInSinglePrecision) {
     const auto form = create();
     form->N1001Click(*form->PMnuMain.N751);
-    EXPECT_EQ(form->FZoom, 0.75f);
-    EXPECT_TRUE(form->PMnuMain.N751->checked());
-    EXPECT_FALSE(form->PMnuMain.N1001->checked());
-    form->PMnuMain.CustomScale1->setTag(33);
+    EXPECT_EQ(form->state().FZoom, 0.75f);
+    EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::N75));
+    form->state().customZoomPercent = 33;
     form->N1001Click(*form->PMnuMain.CustomScale1);
-    EXPECT_EQ(form->FZoom, 0.330000013f);
+    EXPECT_EQ(form->state().FZoom, 0.330000013f);
     form->close();
 }
 
 TEST_F(MainFormTest, TimerWritesTheReadout) {
     writeSettings("Top=500\n");
     const auto form = create();
-    pointer = {192, 10};
+    services.pointer = {192, 10};
     form->TimrCoordsTimer();
     EXPECT_EQ(form->LablPos->text(), "2.00 : 5.74");
     EXPECT_TRUE(form->TimrCoords->isActive());
@@ -210,7 +185,7 @@ TEST_F(MainFormTest, RotatingTwiceLeavesEveryComponentWhereItWas) {
     const auto before = layoutOf(*form);
     form->SpBnHorzVertClick();
     EXPECT_EQ(form->geometry(), QRect(100, 200, 51, 477));
-    EXPECT_EQ(form->orientationFlag(), 1);
+    EXPECT_EQ(form->state().orientationFlag, 1);
     EXPECT_EQ(form->SpBnSize->pos(), QPoint(5, 459));
     EXPECT_EQ(form->PnBxTicks->geometry(), QRect(24, 0, 27, 477));
     EXPECT_EQ(form->LablPos->geometry(), QRect(4, 67, 25, 23));
@@ -230,7 +205,7 @@ TEST_F(MainFormTest, BackgroundIsTheProfileStretchedWithoutSmoothing) {
         const auto form = create();
         form->show();
         const QImage shown = form->grab().toImage();
-        const bool vertical = form->orientationFlag() != 0;
+        const bool vertical = form->state().orientationFlag != 0;
         const QImage profile = (vertical ? form->ImagVertBack : form->ImagBack)->picture().toImage();
         // A spot no control covers: the window's own background.
         const QPoint spot = vertical ? QPoint(10, 300) : QPoint(300, 12);
@@ -244,17 +219,17 @@ TEST_F(MainFormTest, OwnDragKeepsThePressedSpotUnderThePointer) {
     writeSettings("Left=100\nTop=200\n");
     const auto form = create();
     form->FormMouseDown({30, 8}, {201, 214});  // on the readout
-    EXPECT_TRUE(form->FMoving);
-    EXPECT_EQ(form->FDragX, 30);
-    EXPECT_EQ(form->FDragY, 8);
+    EXPECT_TRUE(form->state().FMoving);
+    EXPECT_EQ(form->state().FDragX, 30);
+    EXPECT_EQ(form->state().FDragY, 8);
     form->FormMouseDown({5, 5}, {500, 500});  // a second press changes nothing
-    EXPECT_EQ(form->FDragX, 30);
+    EXPECT_EQ(form->state().FDragX, 30);
     form->FormMouseMove({251, 164});
     EXPECT_EQ(form->pos(), QPoint(150, 150));
     form->FormMouseMove({-899, 14});  // off the screen is fine
     EXPECT_EQ(form->pos(), QPoint(-1000, 0));
     form->FormMouseUp();
-    EXPECT_FALSE(form->FMoving);
+    EXPECT_FALSE(form->state().FMoving);
     form->FormMouseMove({0, 0});
     EXPECT_EQ(form->pos(), QPoint(-1000, 0));
     form->close();
@@ -282,7 +257,7 @@ TEST_F(MainFormTest, ControlsKeepTheirPressesFromTheWindow) {
         SCOPED_TRACE(control->objectName().toStdString());
         sendMouse(control, QEvent::MouseButtonPress, Qt::RightButton, {10, 5});
         sendMouse(control, QEvent::MouseMove, Qt::RightButton, {60, 55});
-        EXPECT_FALSE(form->FMoving);
+        EXPECT_FALSE(form->state().FMoving);
         EXPECT_EQ(form->pos(), QPoint(100, 200));
         sendMouse(control, QEvent::MouseButtonRelease, Qt::RightButton, {60, 55});
         QApplication::processEvents();
@@ -339,16 +314,21 @@ TEST_F(MainFormTest, CommandsReachTheirServices) {
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &f1);
     form->Help1Click();
-    EXPECT_EQ(helpRequests, (std::vector<std::pair<int, int>>{{1, 1000}, {3, 0}}));
+    EXPECT_EQ(services.helpRequests, (std::vector<std::pair<HelpCommand, int>>{{HelpCommand::Context, 1000},
+                                                                                {HelpCommand::Contents, 0}}));
     form->NewRuler1Click();
-    EXPECT_EQ(programsStarted, std::vector<std::filesystem::path>{dir / "zentrel"});
+    ASSERT_EQ(services.programsStarted.size(), 1u);
+    EXPECT_EQ(services.programsStarted[0].first, dir / "zentrel");
+    EXPECT_TRUE(services.programsStarted[0].second.isEmpty());
+    form->ImagCalculatorClick();
+    EXPECT_EQ(services.calculatorRuns, 1);
 
-    const FontSpec before = form->FontDialog.Font;
+    const FontSpec before = form->state().font;
     form->ChangeFont1Click();  // cancelled
-    EXPECT_EQ(form->FontDialog.Font, before);
-    fontChosen = true;
+    EXPECT_EQ(form->state().font, before);
+    services.fontChosen = true;
     form->ChangeFont1Click();
-    EXPECT_EQ(form->FontDialog.Font.name, "Liberation Serif");
+    EXPECT_EQ(form->state().font.name, "Liberation Serif");
     form->close();
     EXPECT_NE(dir.read("Ruler1.ini").find("FontName=Liberation Serif\n"), std::string::npos);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The ruler's state as one value: the fields of the ruler window and what its
+// components hold (orientation, unit and zoom checks, custom zoom, scale font),
+// with what each part of the program derives from it. The window's bounds are
+// the window's own and come in as arguments.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/canvas.h"
+#include "core/geometry.h"
+#include "core/ruler/graduation.h"
+#include "core/ruler/readout.h"
+#include "core/ruler/settings.h"
+#include "core/ruler/units.h"
+
+namespace zentrel {
+
+// The window is created zero-filled with its design checks (100 % zoom, no unit);
+// the settings file fills the rest before it is first shown.
+struct RulerState {
+    bool FMoving = false;           // a drag of the window by its own mouse handlers is on
+    int32_t FDragX = 0;             // the press point of that drag, in the control that took it
+    int32_t FDragY = 0;
+    int32_t FScreenPPI = 0;         // the desktop's logical pixels per inch
+    std::vector<int32_t> FMarks;    // pixels along the strip, in the order they were made
+    int32_t FBannerTicks = 0;       // readout firings since the banner last ran
+    int32_t FInstance = 0;          // selects the settings file
+    float FZoom = 1.0f;             // 1.0 is 100 %
+    int32_t FUnitPixels = 0;        // one custom unit at 100 %
+    int32_t FDivisions = 0;         // ticks per custom unit
+    int32_t FLabelStep = 0;         // ticks from one numbered custom tick to the next
+    Color FMarkColor = 0;
+
+    int32_t orientationFlag = 0;    // SpBnHorzVert.Tag: 0 horizontal, anything else vertical
+    UnitChecks units;               // Inches1, Pixels1, CM1, Custom1
+    ZoomChecks zooms{true, false, false, false, false};  // N1001 ... CustomScale1
+    int32_t customZoomPercent = 100;  // CustomScale1.Tag
+    FontSpec font;                  // FontDialog.Font: the numbers, and the ticks' colour
+
+    bool operator==(const RulerState&) const = default;
+};
+
+[[nodiscard]] constexpr bool isVertical(const RulerState& state) { return state.orientationFlag != 0; }
+
+// Puts what a settings file holds into the state, bounds aside. The checks go in
+// one key at a time in read order, so in each group the last key that is true wins.
+void applySettings(RulerState& state, const RulerSettings& settings);
+
+// What SaveSettings writes: the state and the window's bounds on the screen.
+[[nodiscard]] RulerSettings settingsOf(const RulerState& state, const Rect& window);
+
+// Checks a zoom item and puts its zoom into force (the zoom items' click, N1001Click).
+void putZoomInForce(RulerState& state, ZoomItem item);
+
+// What the strip's paint draws, for a strip of the given size.
+[[nodiscard]] TickStrip tickStripOf(const RulerState& state, Size strip);
+
+// What the readout shows for the window's bounds and the pointer, both on the screen.
+[[nodiscard]] ReadoutInput readoutInputOf(const RulerState& state, const Rect& window, Point pointer);
+
+}  // namespace zentrel

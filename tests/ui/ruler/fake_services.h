@@ -1,0 +1,35 @@
+#pragma once
+// Stands in for the desktop: records what the ruler asks of it and answers as a test says.
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "ui/ruler/ruler_services.h"
+
+namespace zentrel::test {
+
+class FakeServices : public RulerServices {
+public:
+    QPoint pointer{0, 0};
+    bool fontChosen = false;  // the font dialog's answer; confirming picks "Liberation Serif"
+
+    std::vector<std::pair<HelpCommand, int>> helpRequests;
+    std::vector<std::pair<std::filesystem::path, QStringList>> programsStarted;
+    std::vector<QString> errors;
+    int calculatorRuns = 0;
+
+    QPoint cursorPos() override { return pointer; }
+    void startProgram(const std::filesystem::path& program, const QStringList& arguments) override {
+        programsStarted.emplace_back(program, arguments);
+    }
+    void helpCommand(HelpCommand command, int data) override { helpRequests.emplace_back(command, data); }
+    void runCalculator(QWidget*) override { ++calculatorRuns; }
+    bool chooseFont(FontSpec& font, QWidget*) override {
+        if (fontChosen) font.name = "Liberation Serif";
+        return fontChosen;
+    }
+    void showError(const QString& message) override { errors.push_back(message); }
+};
+
+}  // namespace zentrel::test

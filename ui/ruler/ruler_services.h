@@ -1,0 +1,43 @@
+#pragma once
+// What the ruler window needs from the desktop, as one interface, so that a test
+// can stand in for every part of it; and the facts it starts from.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+
+#include "core/canvas.h"
+#include "core/help/help_topics.h"
+
+class QWidget;
+
+namespace zentrel {
+
+class RulerServices {
+public:
+    virtual ~RulerServices() = default;
+
+    // The pointer on the screen, wherever it is.
+    [[nodiscard]] virtual QPoint cursorPos() = 0;
+    // Starts a program as a process of its own, with an argument vector and no shell.
+    virtual void startProgram(const std::filesystem::path& program, const QStringList& arguments) = 0;
+    virtual void helpCommand(HelpCommand command, int data) = 0;
+    // The modal calculator; nothing comes back from it.
+    virtual void runCalculator(QWidget* owner) = 0;
+    // The modal font dialog. True, with `font` replaced by the choice, when the
+    // user confirms; false, `font` untouched, when the user cancels.
+    [[nodiscard]] virtual bool chooseFont(FontSpec& font, QWidget* owner) = 0;
+    // An error box titled with the application's title; a final "." is added to the message.
+    virtual void showError(const QString& message) = 0;
+};
+
+struct RulerEnvironment {
+    QString title = "Zentrel";             // the application's title, and the window's
+    std::filesystem::path exeName;          // the running program file
+    int32_t screenPixelsPerInch = 96;       // the desktop's logical resolution
+    char decimalSeparator = '.';            // the user's regional one
+};
+
+}  // namespace zentrel
