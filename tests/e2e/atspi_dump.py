@@ -1,7 +1,9 @@
 """Prints the accessible objects of one application as JSON: role, name, text.
 
 Run in its own process, with the test desktop's DBUS_SESSION_BUS_ADDRESS, since
-the accessibility library connects to the bus when it is imported.
+the accessibility library connects to the bus when it is imported. Exits 3 when
+the application has not (yet) registered on the bus; any other failure of the
+bus ends it with a traceback.
 """
 
 import json
@@ -9,6 +11,8 @@ import sys
 import time
 
 import pyatspi
+
+NOT_REGISTERED = 3
 
 
 def text_of(acc):
@@ -55,8 +59,12 @@ def find_application(name):
 
 
 def main():
-    app = find_application(sys.argv[1] if len(sys.argv) > 1 else "zentrel")
-    print(json.dumps(walk(app) if app is not None else []))
+    name = sys.argv[1] if len(sys.argv) > 1 else "zentrel"
+    app = find_application(name)
+    if app is None:
+        print(f"{name} is not registered on the accessibility bus", file=sys.stderr)
+        sys.exit(NOT_REGISTERED)
+    print(json.dumps(walk(app)))
 
 
 if __name__ == "__main__":

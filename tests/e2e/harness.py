@@ -8,6 +8,7 @@ the program. Every process started here is ended in cleanup, also on failure.
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -20,6 +21,12 @@ BINARY = Path(os.environ.get("ZENTREL_BINARY", Path(__file__).resolve().parents[
 HERE = Path(__file__).resolve().parent
 SCREEN = (1280, 1024)
 ARTIFACTS = Path(os.environ.get("ZENTREL_E2E_ARTIFACTS", tempfile.gettempdir())) / "zentrel-e2e"
+# Each run keeps its screenshots apart from the others'.
+RUN_ARTIFACTS = ARTIFACTS / f"{time.strftime('%Y%m%d-%H%M%S')}-{os.getpid()}"
+
+
+class AccessibilityError(RuntimeError):
+    """The accessibility bus failed: not the same as an application with nothing to say."""
 
 
 def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
@@ -102,6 +109,11 @@ class Desktop:
             procs.adopt(int(self.env["DBUS_SESSION_BUS_PID"]))
             self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             self.env["NO_AT_BRIDGE"] = "0"
+            # Listening before any program starts: a program learns of the listeners when it joins the bus.
+            self.menu_listener = procs.start(["/usr/bin/python3", str(HERE / "atspi_menu.py")], env=self.env,
+                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+            if "ready" not in self._menu_answer():
+                raise AccessibilityError("the menu listener did not start")
         if window_manager:
             procs.start(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
@@ -133,8 +145,8 @@ class Desktop:
 
     def screenshot(self, name):
         """The whole screen: a PNG kept for a person to look at, and its pixels."""
-        ARTIFACTS.mkdir(parents=True, exist_ok=True)
-        png = ARTIFACTS / f"{name}.png"
+        RUN_ARTIFACTS.mkdir(parents=True, exist_ok=True)
+        png = RUN_ARTIFACTS / f"{name}.png"
         self.run(["import", "-window", "root", str(png)])
         raw = subprocess.run(["convert", str(png), "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
         return Screenshot(raw, SCREEN[0], SCREEN[1], png)
@@ -152,11 +164,43 @@ class Desktop:
         get = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height"))
 
+    def _atspi(self, script, *args, timeout=60):
+        try:
+            return subprocess.run(["/usr/bin/python3", str(HERE / script), *args], env=self.env,
+                                  capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired as e:
+            raise AccessibilityError(f"{script} {' '.join(args)}: no answer in {timeout} s") from e
+
     def accessible_tree(self, app_name="zentrel"):
-        """The application's accessible objects as a screen reader sees them."""
-        out = subprocess.run(["/usr/bin/python3", str(HERE / "atspi_dump.py"), app_name], env=self.env,
-                             capture_output=True, text=True, timeout=30)
-        return json.loads(out.stdout) if out.returncode == 0 and out.stdout.strip() else []
+        """The application's accessible objects as a screen reader sees them; [] until it registers."""
+        out = self._atspi("atspi_dump.py", app_name, timeout=30)
+        if out.returncode == 3:
+            return []
+        if out.returncode != 0:
+            raise AccessibilityError(f"reading the accessible tree failed:\n{out.stderr}")
+        return json.loads(out.stdout)
+
+    def _menu_answer(self, command=None, timeout=60):
+        if command is not None:
+            self.menu_listener.stdin.write(command + "\n")
+            self.menu_listener.stdin.flush()
+        ready, _, _ = select.select([self.menu_listener.stdout], [], [], timeout)
+        line = self.menu_listener.stdout.readline() if ready else ""
+        if not line:
+            raise AccessibilityError(f"the menu listener gave no answer to {command!r}")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise AccessibilityError(f"{command}: {answer['error']}")
+        return answer
+
+    def menu_items(self):
+        """The open popup menu's items as a screen reader announces them, walking it with
+        the keyboard: [{"name", "checked"}] in menu order. Closes the menu."""
+        return self._menu_answer("walk")["items"]
+
+    def choose_menu_item(self, name):
+        """Moves down the open popup menu to the item announced as `name` and presses Return."""
+        self._menu_answer(f"choose {name}")
 
 
 class Screenshot:

@@ -56,8 +56,16 @@ class Readout(RulerTestCase):
         wait_until(lambda: self.readout() == "90.00\n351.00", timeout=3, what="the readout under the dialog")
 
 
+MENU_COMMANDS = ["Minimiser", "A propos...", "Aide", "Pouces", "Pixels", "Centimètres", "Perso",
+                 "Paramètres perso...", "100%", "75%", "50%", "25%", "Facteur d'échelle perso...",
+                 "Effacer les marques", "Changer la couleur de la marque...", "Changer la police...",
+                 "Nouvelle règle...", "Quitter"]
+
+
 class PopupMenu(RulerTestCase):
-    """A popup menu is a window of its own; its items are chosen with the keyboard."""
+    """A popup menu is a window of its own; its items are heard and chosen with the keyboard."""
+
+    accessibility = True
 
     def open_menu(self, ruler, x, y, button=3):
         self.desktop.click(x, y, button)
@@ -76,10 +84,35 @@ class PopupMenu(RulerTestCase):
         shot = self.desktop.screenshot("popup-menu")
         self.assertEqual(menu_lines(shot, menu), (7, 18))  # 25 lines
 
-        self.desktop.xdotool("key", "Up", "Return")  # the last line: "Quitter"
+        self.desktop.choose_menu_item("Quitter")
         self.assertEqual(ruler.wait_exit(), 0)
         self.assertIn("Inch=1\n", ruler.read("Ruler1.ini"))
         self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=0\n")
+
+    def test_a_screen_reader_hears_every_command_and_the_checked_unit_and_zoom(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nCM=1\nScale100=0\nScale50=1\n")
+        ruler.start()
+        self.open_menu(ruler, 200, 40)
+        items = self.desktop.menu_items()
+        self.assertEqual([i["name"] for i in items], MENU_COMMANDS)
+        self.assertEqual([i["name"] for i in items if i["checked"]], ["Centimètres", "50%"])
+
+    def test_choosing_a_unit_and_a_zoom_checks_them_and_they_are_saved(self):
+        ruler = self.ruler().start()
+        self.open_menu(ruler, 200, 40)
+        self.desktop.choose_menu_item("Pixels")
+        self.open_menu(ruler, 200, 40)
+        self.desktop.choose_menu_item("25%")
+        self.open_menu(ruler, 200, 40)
+        checked = [i["name"] for i in self.desktop.menu_items() if i["checked"]]
+        self.assertEqual(checked, ["Pixels", "25%"])
+        self.open_menu(ruler, 200, 40)
+        self.desktop.choose_menu_item("Quitter")
+        self.assertEqual(ruler.wait_exit(), 0)
+        saved = ruler.read("Ruler1.ini")
+        for line in ("Inch=0", "Pixels=1", "Scale100=0", "Scale25=1"):
+            self.assertIn(line + "\n", saved)
 
     def test_menu_button_opens_the_menu_at_its_own_corner(self):
         ruler = self.ruler().start()
@@ -90,7 +123,7 @@ class PopupMenu(RulerTestCase):
     def test_new_ruler_starts_a_second_process_with_instance_2(self):
         ruler = self.ruler().start()
         self.open_menu(ruler, 300, 40)
-        self.desktop.xdotool("key", "Up", "Up", "Return")  # "Nouvelle règle...", above "Quitter"
+        self.desktop.choose_menu_item("Nouvelle règle...")
         wait_until(lambda: len(self.desktop.windows("^Zentrel$")) == 2, what="a second ruler")
         second = [w for w in self.desktop.windows("^Zentrel$") if w != ruler.window][0]
         pid = int(self.desktop.xdotool("getwindowpid", second))
@@ -115,7 +148,8 @@ class Help(RulerTestCase):
     def test_help_item_opens_the_contents(self):
         self.ruler().start()
         self.desktop.click(200, 40, 3)
-        self.desktop.xdotool("sleep", 0.3, "key", "Down", "Down", "Down", "Return")  # Minimiser, A propos, Aide
+        self.desktop.xdotool("sleep", 0.3)
+        self.desktop.choose_menu_item("Aide")
         wait_until(lambda: "contents" in (self.help_topic() or ""), what="the help's contents")
 
     def test_f1_on_the_ruler_opens_the_help_at_the_rulers_topic(self):
@@ -129,11 +163,13 @@ class Help(RulerTestCase):
 
 class UnderAWindowManager(RulerTestCase):
     window_manager = True
+    accessibility = True
 
     def test_minimise_hides_the_ruler_and_the_task_bar_brings_it_back(self):
         ruler = self.ruler().start()
         self.desktop.click(200, 40, 3)
-        self.desktop.xdotool("sleep", 0.3, "key", "Down", "Return")  # "Minimiser"
+        self.desktop.xdotool("sleep", 0.3)
+        self.desktop.choose_menu_item("Minimiser")
         state = lambda: self.desktop.run(["xwininfo", "-id", str(ruler.window)])
         wait_until(lambda: "IsUnMapped" in state(), what="the ruler minimised")
         self.desktop.xdotool("windowactivate", ruler.window)  # what a task bar does
