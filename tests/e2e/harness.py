@@ -17,7 +17,7 @@ import time
 import unittest
 from pathlib import Path
 
-BINARY = Path(os.environ.get("ZENTREL_BINARY", Path(__file__).resolve().parents[2] / "build" / "zentrel"))
+BINARY = Path(os.environ.get("ZENTREL_BINARY", Path(__file__).resolve().parents[2] / "build" / "app" / "zentrel"))
 HERE = Path(__file__).resolve().parent
 SCREEN = (1280, 1024)
 ARTIFACTS = Path(os.environ.get("ZENTREL_E2E_ARTIFACTS", tempfile.gettempdir())) / "zentrel-e2e"

@@ -1,6 +1,6 @@
 """Takes the README's pictures of a horizontal and a vertical ruler under Xvfb.
 
-    ZENTREL_BINARY=build/zentrel /usr/bin/python3 tests/e2e/make_screenshots.py docs
+    ZENTREL_BINARY=build/app/zentrel /usr/bin/python3 tests/e2e/make_screenshots.py docs
 """
 
 import subprocess
