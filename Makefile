@@ -15,7 +15,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/zentrel
+	$(BUILD)/app/zentrel
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
