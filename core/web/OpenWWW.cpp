@@ -1,0 +1,43 @@
+#include "core/web/OpenWWW.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace zentrel {
+
+RegistryError ReadRegDefault(Registry& registry, RegistryRoot root, const std::string& subKey, std::string& value) {
+    RegistryKey key = 0;
+    // The name is used up here, before `value` (maybe the same string) is written.
+    if (const RegistryError error = registry.openKey(root, subKey, key); error != kErrorSuccess) return error;
+    std::array<char, kRegistryValueBytes> buffer{};
+    const RegistryError error = registry.queryDefaultValue(key, buffer);
+    if (error == kErrorSuccess) {
+        const auto end = std::find(buffer.begin(), buffer.end(), '\0');
+        value.assign(buffer.begin(), end);
+    }
+    registry.closeKey(key);
+    return error;
+}
+
+std::string browserPathOf(std::string_view commandLine) {
+    const std::string_view cut = commandLine.substr(0, commandLine.find(' '));
+    std::string path;
+    std::copy_if(cut.begin(), cut.end(), std::back_inserter(path), [](char c) { return c != '"'; });
+    return path;
+}
+
+std::optional<BrowserLaunchError> OpenInBrowser(Registry& registry, ShellExecute& shell, std::string_view address) {
+    std::string text;
+    if (ReadRegDefault(registry, RegistryRoot::ClassesRoot, std::string(kHtmlFileType), text) != kErrorSuccess) {
+        return std::nullopt;
+    }
+    text += kOpenCommandKeySuffix;
+    if (ReadRegDefault(registry, RegistryRoot::ClassesRoot, text, text) != kErrorSuccess) return std::nullopt;
+    if (shell.open(browserPathOf(text), address) < kShellExecuteStarted) {
+        return BrowserLaunchError{std::string(kBrowserLaunchFailed)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace zentrel
