@@ -8,11 +8,16 @@
 #include "ui/dialogs/calculator_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/platform/help_engine.h"
+#include "ui/web/detached_shell.h"
+#include "ui/web/xdg_registry.h"
 
 namespace zentrel {
 
 Application::Application(QString title, QString helpFile)
-    : m_title(std::move(title)), m_help(std::make_unique<HelpEngine>(exeName(), helpFile.toStdString())) {}
+    : m_title(std::move(title)),
+      m_help(std::make_unique<HelpEngine>(exeName(), helpFile.toStdString())),
+      m_fileTypes(std::make_unique<XdgRegistry>(XdgBaseDirs::current())),
+      m_shell(std::make_unique<DetachedShell>()) {}
 
 Application::~Application() = default;
 
@@ -38,5 +43,9 @@ void Application::showError(const QString& message) {
     box.setAccessibleName(m_title);
     box.exec();
 }
+
+Registry& Application::fileTypeRegistry() { return *m_fileTypes; }
+
+ShellExecute& Application::shellExecute() { return *m_shell; }
 
 }  // namespace zentrel

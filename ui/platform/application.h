@@ -11,6 +11,8 @@
 namespace zentrel {
 
 class HelpEngine;
+class XdgRegistry;
+class DetachedShell;
 
 class Application final : public RulerServices {
 public:
@@ -31,10 +33,14 @@ public:
     void runCalculator(QWidget* owner) override;
     bool chooseFont(FontSpec& font, QWidget* owner) override;
     void showError(const QString& message) override;
+    Registry& fileTypeRegistry() override;
+    ShellExecute& shellExecute() override;
 
 private:
     QString m_title;
     std::unique_ptr<HelpEngine> m_help;
+    std::unique_ptr<XdgRegistry> m_fileTypes;
+    std::unique_ptr<DetachedShell> m_shell;
 };
 
 }  // namespace zentrel

@@ -4,13 +4,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <memory>
 
+#include "core/app/product.h"
 #include "core/numeric.h"
 #include "core/ruler/cursor_shapes.h"
 #include "core/ruler/design_table.h"
 #include "core/ruler/instances.h"
 #include "core/ruler/readout.h"
+#include "ui/dialogs/AboutFrm.h"
 #include "ui/platform/qt_canvas.h"
+#include "ui/web/open_in_browser.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/popup_menu_view.h"
 
@@ -132,6 +136,9 @@ void TFormRuler::createComponents() {
     connect(ImagMenu, &ImageControl::clicked, this, [this] { ImagMenuClick(); });
     connect(ImagExit, &ImageControl::clicked, this, [this] { ImagExitClick(); });
     connect(PnBxTicks, &PaintBox::mousePressed, this, [this](QMouseEvent* e) { PnBxTicksMouseDown(e); });
+    for (AnimatedImage* b : {Animated1, Animated2}) {
+        connect(b, &AnimatedImage::doubleClicked, this, [this] { Animated1DblClick(); });
+    }
 
     TimrCoords = new QTimer(this);
     TimrCoords->setObjectName("TimrCoords");
@@ -144,6 +151,7 @@ void TFormRuler::wireMenu() {
     const auto zoom = [this](MenuItem& sender) { N1001Click(sender); };
     const auto unit = [this](MenuItem& sender) { Inches1Click(sender); };
     PMnuMain.Minimize1->onClick = [this](MenuItem&) { Minimize1Click(); };
+    PMnuMain.About1->onClick = [this](MenuItem&) { About1Click(); };
     PMnuMain.Help1->onClick = [this](MenuItem&) { Help1Click(); };
     for (MenuItem* item : {PMnuMain.Inches1, PMnuMain.Pixels1, PMnuMain.CM1, PMnuMain.Custom1}) item->onClick = unit;
     for (MenuItem* item : {PMnuMain.N1001, PMnuMain.N751, PMnuMain.N501, PMnuMain.N251}) item->onClick = zoom;
@@ -467,6 +475,14 @@ void TFormRuler::ImagExitClick() { close(); }
 void TFormRuler::ImagCalculatorClick() { m_services.runCalculator(this); }
 
 void TFormRuler::SnaptoScreen1Click() {}
+
+void TFormRuler::About1Click() {
+    // A fresh box for every showing, owned by nobody and gone when the command ends.
+    const auto box = std::make_unique<TFormAbout>(m_services);
+    box->exec();
+}
+
+void TFormRuler::Animated1DblClick() { openInBrowser(m_services, WebSiteAddress); }
 
 void TFormRuler::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {

@@ -95,6 +95,8 @@ public:
     void ImagCalculatorClick();
     void SnaptoScreen1Click();
     void ClearMarks1Click();
+    void About1Click();
+    void Animated1DblClick();  // both banners
 
     // The menu opens with its top-left corner at a screen point.
     void popupMenuAt(QPoint screenPoint);

@@ -10,6 +10,8 @@
 
 #include "core/canvas.h"
 #include "core/help/help_topics.h"
+#include "core/web/registry.h"
+#include "core/web/shell_execute.h"
 
 class QWidget;
 
@@ -31,6 +33,10 @@ public:
     [[nodiscard]] virtual bool chooseFont(FontSpec& font, QWidget* owner) = 0;
     // An error box titled with the application's title; a final "." is added to the message.
     virtual void showError(const QString& message) = 0;
+    // What the browser launcher reads and starts the default browser with: the
+    // desktop's file-type registry, read only, and its program starter.
+    [[nodiscard]] virtual Registry& fileTypeRegistry() = 0;
+    [[nodiscard]] virtual ShellExecute& shellExecute() = 0;
 };
 
 struct RulerEnvironment {

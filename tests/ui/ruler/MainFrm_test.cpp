@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/app/product.h"
 #include "core/ruler/design_table.h"
 #include "core/ruler/settings.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ruler/fake_services.h"
+#include "ui/dialogs/AboutFrm.h"
 
 namespace zentrel {
 namespace {
@@ -331,6 +336,61 @@ TEST_F(MainFormTest, CommandsReachTheirServices) {
     EXPECT_EQ(form->state().font.name, "Liberation Serif");
     form->close();
     EXPECT_NE(dir.read("Ruler1.ini").find("FontName=Liberation Serif\n"), std::string::npos);
+}
+
+TEST_F(MainFormTest, ADoubleClickOnEitherBannerOpensTheWebSite) {
+    services.fileTypes = test::FakeRegistry::withBrowser("browser.desktop", "\"/usr/bin/browser\" %u");
+    const auto form = create();
+    form->show();
+    QTest::mouseDClick(form->Animated1, Qt::LeftButton);
+    form->SpBnHorzVertClick();  // standing, the other banner shows
+    ASSERT_FALSE(form->Animated2->isHidden());
+    QTest::mouseDClick(form->Animated2, Qt::LeftButton);
+    const test::FakeShell::Call site{"/usr/bin/browser", std::string(WebSiteAddress)};
+    EXPECT_EQ(services.shell.calls, (std::vector<test::FakeShell::Call>{site, site}));
+    EXPECT_TRUE(services.errors.empty());
+    form->close();
+}
+
+TEST_F(MainFormTest, ABrowserThatCannotStartIsReportedAndTheRulerGoesOn) {
+    const auto form = create();
+    form->show();
+    form->Animated1DblClick();  // the desktop names no browser: nothing at all
+    EXPECT_TRUE(services.shell.calls.empty());
+    EXPECT_TRUE(services.errors.empty());
+
+    services.fileTypes = test::FakeRegistry::withBrowser("browser.desktop", "/nonexistent/browser %u");
+    services.shell.result = 2;
+    QTest::mouseDClick(form->Animated1, Qt::LeftButton);
+    EXPECT_EQ(services.errors, std::vector<QString>{"Couldn't launch default browser"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->TimrCoords->isActive());
+    form->close();
+}
+
+TEST_F(MainFormTest, AboutShowsANewOwnerlessBoxEachTimeAndFreesIt) {
+    const auto form = create();
+    form->show();
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        QPointer<TFormAbout> shown;
+        QString version;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            shown = qobject_cast<TFormAbout*>(modal);
+            if (!shown) {
+                if (modal) modal->close();
+                return;
+            }
+            version = shown->LablVersion->text();
+            EXPECT_EQ(shown->parent(), nullptr);
+            shown->BitBtn1->click();
+        });
+        form->PMnuMain.About1->click();
+        EXPECT_EQ(version, "Version: 1.5");
+        EXPECT_TRUE(shown.isNull());  // freed by the command
+    }
+    form->close();
 }
 
 }  // namespace

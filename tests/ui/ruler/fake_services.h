@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/fake_web_desktop.h"
 #include "ui/ruler/ruler_services.h"
 
 namespace zentrel::test {
@@ -18,6 +19,9 @@ public:
     std::vector<std::pair<std::filesystem::path, QStringList>> programsStarted;
     std::vector<QString> errors;
     int calculatorRuns = 0;
+    // The default browser: none until a test names one.
+    FakeRegistry fileTypes;
+    FakeShell shell;
 
     QPoint cursorPos() override { return pointer; }
     void startProgram(const std::filesystem::path& program, const QStringList& arguments) override {
@@ -30,6 +34,8 @@ public:
         return fontChosen;
     }
     void showError(const QString& message) override { errors.push_back(message); }
+    Registry& fileTypeRegistry() override { return fileTypes; }
+    ShellExecute& shellExecute() override { return shell; }
 };
 
 }  // namespace zentrel::test

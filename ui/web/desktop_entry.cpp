@@ -1,0 +1,73 @@
+#include "ui/web/desktop_entry.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "ui/web/key_file.h"
+
+namespace zentrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDesktopEntryGroup = "Desktop Entry";
+
+bool isFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+// The desktop id of a file under an "applications" folder.
+std::string desktopIdOf(const fs::path& file, const fs::path& applications) {
+    std::string id = file.lexically_relative(applications).generic_string();
+    std::replace(id.begin(), id.end(), '/', '-');
+    return id;
+}
+
+std::optional<fs::path> findIn(const fs::path& applications, std::string_view desktopId) {
+    // An id never names a folder or leaves its own: a "/" in it is not ours to follow.
+    if (desktopId.empty() || desktopId.find('/') != std::string_view::npos) return std::nullopt;
+    if (const fs::path direct = applications / desktopId; isFile(direct)) return direct;
+    if (desktopId.find('-') == std::string_view::npos) return std::nullopt;
+    std::error_code error;
+    fs::recursive_directory_iterator it(applications, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (it.depth() > 0 && it->path().extension() == ".desktop" && isFile(it->path()) &&
+            desktopIdOf(it->path(), applications) == desktopId) {
+            return it->path();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyFile> installedEntry(const XdgBaseDirs& dirs, std::string_view desktopId) {
+    const auto file = findDesktopEntry(dirs, desktopId);
+    if (!file) return std::nullopt;
+    std::optional<KeyFile> entry = KeyFile::load(*file);
+    if (!entry || entry->firstGroup() != kDesktopEntryGroup) return std::nullopt;
+    if (entry->value(kDesktopEntryGroup, "Hidden") == "true") return std::nullopt;
+    return entry;
+}
+
+}  // namespace
+
+std::optional<fs::path> findDesktopEntry(const XdgBaseDirs& dirs, std::string_view desktopId) {
+    for (const fs::path& data : dirs.dataSearchPath()) {
+        if (auto file = findIn(data / "applications", desktopId)) return file;
+    }
+    return std::nullopt;
+}
+
+bool isInstalled(const XdgBaseDirs& dirs, std::string_view desktopId) {
+    return installedEntry(dirs, desktopId).has_value();
+}
+
+std::optional<std::string> execLineOf(const XdgBaseDirs& dirs, std::string_view desktopId) {
+    const auto entry = installedEntry(dirs, desktopId);
+    if (!entry) return std::nullopt;
+    const auto exec = entry->value(kDesktopEntryGroup, "Exec");
+    if (!exec) return std::nullopt;
+    return unescapeValue(*exec);
+}
+
+}  // namespace zentrel
