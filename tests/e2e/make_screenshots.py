@@ -1,15 +1,17 @@
-"""Takes the README's pictures of a horizontal and a vertical ruler under Xvfb.
+"""Takes the README's pictures under Xvfb: a horizontal and a vertical ruler, and the about box
+in a window manager's frame.
 
     ZENTREL_BINARY=build/app/zentrel /usr/bin/python3 tests/e2e/make_screenshots.py docs
 """
 
+import re
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-from harness import Desktop, Processes, Ruler
+from harness import Desktop, Processes, Ruler, wait_until
 
 
 def shoot(desktop, ruler, box, out):
@@ -37,6 +39,28 @@ def main():
             shoot(desktop, ruler, box, out / name)
         finally:
             procs.stop_all()
+    shoot_about_box(out / "about-box.png")
+
+
+def shoot_about_box(out):
+    procs = Processes()
+    try:
+        desktop = Desktop(procs, window_manager=True, accessibility=True)
+        ruler = Ruler(desktop, tempfile.mkdtemp(prefix="zentrel-shot-"))
+        ruler.write("Ruler1.ini", "[Settings]\nLeft=20\nTop=20\n")
+        ruler.start()
+        desktop.click(320, 60, 3)
+        time.sleep(0.3)
+        desktop.choose_menu_item("A propos...")
+        box = wait_until(lambda: desktop.windows("^A propos$"), what="the about box")[0]
+        desktop.move_pointer(5, 1000)  # out of the picture
+        time.sleep(0.5)
+        x, y, width, height = desktop.geometry(box)
+        extents = desktop.run(["xprop", "-id", str(box), "_NET_FRAME_EXTENTS"])
+        left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=", 1)[1]))
+        shoot(desktop, ruler, (x - left, y - top, width + left + right, height + top + bottom), out)
+    finally:
+        procs.stop_all()
 
 
 if __name__ == "__main__":
