@@ -24,11 +24,12 @@ std::string waitForFile(const test::TempDir& dir, const std::string& name) {
 TEST(DetachedShell, StartsTheProgramWithTheParametersAsItsOnlyArgument) {
     test::TempDir dir;
     // Writes its arguments, each ended by a NUL, to args.txt once the whole list is written.
-    dir.write("record", "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+    dir.write("record",
+              "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
     std::filesystem::permissions(dir / "record", std::filesystem::perms::owner_all);
 
-    const std::string address =
-        "https://zentrel.org/a b?x=\"1\";touch " + (dir / "pwned").string() + " $(id) `id` 'q' > " + (dir / "out").string();
+    const std::string address = "https://zentrel.org/a b?x=\"1\";touch " + (dir / "pwned").string() +
+                                " $(id) `id` 'q' > " + (dir / "out").string();
     DetachedShell shell;
     EXPECT_GE(shell.open((dir / "record").string(), address), kShellExecuteStarted);
     EXPECT_EQ(waitForFile(dir, "args.txt"), address + '\0');

@@ -9,7 +9,6 @@ namespace zentrel {
 namespace {
 
 using MimeApps = test::XdgFixture;
-using Strings = std::vector<std::string>;
 
 TEST_F(MimeApps, ListsAreReadUserFirstThenSystemThenDataFolders) {
     XdgBaseDirs d = dirs();
@@ -32,72 +31,99 @@ TEST_F(MimeApps, ListsAreReadUserFirstThenSystemThenDataFolders) {
     EXPECT_EQ(mimeAppsLists(d), want);
 }
 
-TEST_F(MimeApps, UserDefaultWinsOverTheSystems) {
-    installApp("share", "user.desktop", "/usr/bin/user %u");
-    installApp("share", "system.desktop", "/usr/bin/system %u");
-    associate("etc/mimeapps.list", "Default Applications", "system.desktop;");
-    associate("share/applications/mimeapps.list", "Default Applications", "system.desktop;");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "system.desktop");
-
-    associate("config/mimeapps.list", "Default Applications", "user.desktop;");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "user.desktop");
-    EXPECT_EQ(defaultApplication(dirs(), "text/plain"), std::nullopt);
-}
-
-TEST_F(MimeApps, DefaultsThatAreNotInstalledAreSkipped) {
-    installApp("share", "second.desktop", "/usr/bin/second");
-    installApp("share", "system.desktop", "/usr/bin/system");
-    installApp("share", "hidden.desktop", "/usr/bin/hidden", "Hidden=true\n");
-    write("share/applications/not-an-entry.desktop", "[Something Else]\nExec=/usr/bin/other\n");
-    associate("config/mimeapps.list", "Default Applications",
-              "gone.desktop;hidden.desktop;not-an-entry.desktop;second.desktop;");
-    associate("etc/mimeapps.list", "Default Applications", "system.desktop");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "second.desktop");
-
-    associate("config/mimeapps.list", "Default Applications", "gone.desktop;");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "system.desktop");  // on to the next file
-}
-
-TEST_F(MimeApps, TheCurrentDesktopsOwnDefaultComesFirst) {
-    installApp("share", "common.desktop", "/usr/bin/common");
-    installApp("share", "mine.desktop", "/usr/bin/mine");
-    associate("config/mimeapps.list", "Default Applications", "common.desktop");
-    associate("config/kde-mimeapps.list", "Default Applications", "mine.desktop");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "common.desktop");
-    XdgBaseDirs d = dirs();
-    d.desktops = {"kde"};
-    EXPECT_EQ(defaultApplication(d, "text/html"), "mine.desktop");
-}
-
-TEST_F(MimeApps, OlderDefaultsListComesAfterEveryMimeappsList) {
-    installApp("share", "legacy.desktop", "/usr/bin/legacy");
-    installApp("share", "current.desktop", "/usr/bin/current");
-    associate("share/applications/defaults.list", "Default Applications", "legacy.desktop");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "legacy.desktop");
-    associate("share/applications/mimeapps.list", "Default Applications", "current.desktop");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "current.desktop");
-}
-
-TEST_F(MimeApps, WithoutDefaultTheMostPreferredAssociationIsChosen) {
-    for (const char* app : {"added.desktop", "cached.desktop", "removed.desktop"}) {
-        installApp("share", app, std::string("/usr/bin/") + app);
+// Which application a desktop picks for web pages, from the files of its folders.
+TEST_F(MimeApps, DefaultApplicationByPrecedence) {
+    struct File {
+        const char* path;
+        const char* group;
+        const char* ids;
+    };
+    struct Case {
+        const char* what;
+        std::vector<File> files;
+        std::vector<std::string> desktops;
+        std::optional<std::string> want;
+    };
+    const char* defaults = "Default Applications";
+    const std::vector<Case> cases = {
+        {"the system's default", {{"etc/mimeapps.list", defaults, "system.desktop;"}}, {}, "system.desktop"},
+        {"the user's default wins",
+         {{"config/mimeapps.list", defaults, "user.desktop;"},
+          {"etc/mimeapps.list", defaults, "system.desktop;"},
+          {"share/applications/mimeapps.list", defaults, "current.desktop;"}},
+         {},
+         "user.desktop"},
+        {"config folders before data folders",
+         {{"share/applications/mimeapps.list", defaults, "current.desktop"},
+          {"etc/mimeapps.list", defaults, "system.desktop"}},
+         {},
+         "system.desktop"},
+        {"missing, hidden and broken entries are skipped",
+         {{"config/mimeapps.list", defaults, "gone.desktop;hidden.desktop;not-an-entry.desktop;second.desktop;"},
+          {"etc/mimeapps.list", defaults, "system.desktop"}},
+         {},
+         "second.desktop"},
+        {"none installed: on to the next file",
+         {{"config/mimeapps.list", defaults, "gone.desktop;"}, {"etc/mimeapps.list", defaults, "system.desktop"}},
+         {},
+         "system.desktop"},
+        {"the current desktop's own file first",
+         {{"config/mimeapps.list", defaults, "common.desktop"}, {"config/kde-mimeapps.list", defaults, "mine.desktop"}},
+         {"kde"},
+         "mine.desktop"},
+        {"another desktop's file is not read",
+         {{"config/mimeapps.list", defaults, "common.desktop"}, {"config/kde-mimeapps.list", defaults, "mine.desktop"}},
+         {"gnome"},
+         "common.desktop"},
+        {"the older defaults.list", {{"share/applications/defaults.list", defaults, "legacy.desktop"}}, {},
+         "legacy.desktop"},
+        {"every mimeapps.list before defaults.list",
+         {{"share/applications/defaults.list", defaults, "legacy.desktop"},
+          {"share/applications/mimeapps.list", defaults, "current.desktop"}},
+         {},
+         "current.desktop"},
+        {"no default: the cache's first association",
+         {{"share/applications/mimeinfo.cache", "MIME Cache", "removed.desktop;cached.desktop;"}},
+         {},
+         "removed.desktop"},
+        {"a removal takes a less important association away",
+         {{"share/applications/mimeinfo.cache", "MIME Cache", "removed.desktop;cached.desktop;"},
+          {"config/mimeapps.list", "Removed Associations", "removed.desktop;"}},
+         {},
+         "cached.desktop"},
+        {"an added association before the cache's",
+         {{"share/applications/mimeinfo.cache", "MIME Cache", "cached.desktop;"},
+          {"etc/mimeapps.list", "Added Associations", "added.desktop;"}},
+         {},
+         "added.desktop"},
+        {"a removal leaves a more important addition alone",
+         {{"config/mimeapps.list", "Added Associations", "removed.desktop;"},
+          {"etc/mimeapps.list", "Removed Associations", "removed.desktop;"},
+          {"share/applications/mimeinfo.cache", "MIME Cache", "cached.desktop;"}},
+         {},
+         "removed.desktop"},
+        {"a desktop's own file adds no association",
+         {{"config/kde-mimeapps.list", "Added Associations", "added.desktop;"},
+          {"share/applications/mimeinfo.cache", "MIME Cache", "cached.desktop;"}},
+         {"kde"},
+         "cached.desktop"},
+        {"no association at all", {{"config/mimeapps.list", defaults, ""}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* folder : {"config", "etc", "data", "share"}) std::filesystem::remove_all(dir / folder);
+        for (const char* app : {"user", "system", "second", "common", "mine", "legacy", "current", "added", "cached",
+                                "removed"}) {
+            installApp("share", std::string(app) + ".desktop", std::string("/usr/bin/") + app + " %u");
+        }
+        installApp("share", "hidden.desktop", "/usr/bin/hidden", "Hidden=true\n");
+        write("share/applications/not-an-entry.desktop", "[Something Else]\nExec=/usr/bin/other\n");
+        for (const File& f : c.files) associate(f.path, f.group, f.ids);
+        XdgBaseDirs d = dirs();
+        d.desktops = c.desktops;
+        EXPECT_EQ(defaultApplication(d, "text/html"), c.want);
+        EXPECT_EQ(defaultApplication(d, "text/plain"), std::nullopt);
     }
-    associate("share/applications/mimeinfo.cache", "MIME Cache", "removed.desktop;cached.desktop;");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "removed.desktop");
-
-    // A removal in the user's file takes the system's association away.
-    associate("config/mimeapps.list", "Removed Associations", "removed.desktop;");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "cached.desktop");
-
-    // An added association comes before those of the cache.
-    associate("etc/mimeapps.list", "Added Associations", "added.desktop;");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), "added.desktop");
-}
-
-TEST_F(MimeApps, NoAssociationAtAll) {
-    installApp("share", "viewer.desktop", "/usr/bin/viewer");
-    write("config/mimeapps.list", "[Default Applications]\nimage/png=viewer.desktop\n");
-    EXPECT_EQ(defaultApplication(dirs(), "text/html"), std::nullopt);
 }
 
 TEST_F(MimeApps, DesktopIdsFollowTheFolders) {
