@@ -9,7 +9,7 @@
 #include "ui/dialogs/font_dialog.h"
 #include "ui/platform/help_engine.h"
 #include "ui/web/detached_shell.h"
-#include "ui/web/xdg_registry.h"
+#include "core/web/xdg_registry.h"
 
 namespace zentrel {
 

@@ -1,10 +1,10 @@
-#include "ui/web/xdg_registry.h"
+#include "core/web/xdg_registry.h"
 
 #include <algorithm>
 
 #include "core/web/OpenWWW.h"
-#include "ui/web/desktop_entry.h"
-#include "ui/web/mime_apps.h"
+#include "core/web/desktop_entry.h"
+#include "core/web/mime_apps.h"
 
 namespace zentrel {
 

@@ -1,4 +1,4 @@
-#include "ui/web/xdg_base_dirs.h"
+#include "core/web/xdg_base_dirs.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/web/xdg_base_dirs.h"
+#include "core/web/xdg_base_dirs.h"
 
 namespace zentrel {
 

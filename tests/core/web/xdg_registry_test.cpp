@@ -1,10 +1,10 @@
-#include "ui/web/xdg_registry.h"
+#include "core/web/xdg_registry.h"
 
 #include <gtest/gtest.h>
 
 #include "core/web/OpenWWW.h"
 #include "tests/support/fake_web_desktop.h"
-#include "tests/ui/web/xdg_fixture.h"
+#include "tests/core/web/xdg_fixture.h"
 
 namespace zentrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/web/key_file.h"
+#include "core/web/key_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ui/web/mime_apps.h"
+#include "core/web/mime_apps.h"
 
 #include <algorithm>
 
-#include "ui/web/desktop_entry.h"
-#include "ui/web/key_file.h"
+#include "core/web/desktop_entry.h"
+#include "core/web/key_file.h"
 
 namespace zentrel {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/web/mime_apps.h"
+#include "core/web/mime_apps.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/ui/web/xdg_fixture.h"
-#include "ui/web/desktop_entry.h"
+#include "tests/core/web/xdg_fixture.h"
+#include "core/web/desktop_entry.h"
 
 namespace zentrel {
 namespace {

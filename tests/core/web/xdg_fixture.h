@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
-#include "ui/web/xdg_base_dirs.h"
+#include "core/web/xdg_base_dirs.h"
 
 namespace zentrel::test {
 

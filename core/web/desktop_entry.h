@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/web/xdg_base_dirs.h"
+#include "core/web/xdg_base_dirs.h"
 
 namespace zentrel {
 

@@ -1,9 +1,9 @@
-#include "ui/web/desktop_entry.h"
+#include "core/web/desktop_entry.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "ui/web/key_file.h"
+#include "core/web/key_file.h"
 
 namespace zentrel {
 namespace {
