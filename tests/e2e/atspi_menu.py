@@ -43,10 +43,13 @@ class Listener:
         if event.detail1 != 1 or event.source is None:
             return
         source = event.source
-        if source.get_role() not in MENU_ROLES:
-            return
-        states = source.get_state_set()
-        self.focused.append({"name": source.get_name(), "checked": states.contains(Atspi.StateType.CHECKED)})
+        try:
+            if source.get_role() not in MENU_ROLES:
+                return
+            states = source.get_state_set()
+            self.focused.append({"name": source.get_name(), "checked": states.contains(Atspi.StateType.CHECKED)})
+        except GLib.Error:
+            return  # an object of a window that has closed meanwhile, such as a dialog's: no menu item
 
     def pump(self, seconds):
         deadline = time.monotonic() + seconds

@@ -1,5 +1,5 @@
-"""Takes the README's pictures under Xvfb: a horizontal and a vertical ruler, and the about box
-in a window manager's frame.
+"""Takes the README's pictures under Xvfb: a horizontal and a vertical ruler, the
+custom zoom, custom unit and mark colour dialogs, and the about box.
 
     ZENTREL_BINARY=build/app/zentrel /usr/bin/python3 tests/e2e/make_screenshots.py docs
 """
@@ -12,6 +12,16 @@ import time
 from pathlib import Path
 
 from harness import Desktop, Processes, Ruler, wait_until
+
+OPENBOX_RC = Path("/etc/xdg/openbox/rc.xml")
+
+
+def openbox_config():
+    """Openbox's own settings, with a title bar as desktops draw a dialog's: its icon,
+    its title and a close box, no minimise or maximise buttons that would shorten the title."""
+    rc = Path(tempfile.mkdtemp(prefix="zentrel-openbox-")) / "rc.xml"
+    rc.write_text(re.sub(r"<titleLayout>\w*</titleLayout>", "<titleLayout>NLC</titleLayout>", OPENBOX_RC.read_text()))
+    return rc
 
 
 def shoot(desktop, ruler, box, out):
@@ -39,28 +49,66 @@ def main():
             shoot(desktop, ruler, box, out / name)
         finally:
             procs.stop_all()
-    shoot_about_box(out / "about-box.png")
+    shoot_dialogs(out)
 
 
-def shoot_about_box(out):
-    procs = Processes()
-    try:
-        desktop = Desktop(procs, window_manager=True, accessibility=True)
-        ruler = Ruler(desktop, tempfile.mkdtemp(prefix="zentrel-shot-"))
-        ruler.write("Ruler1.ini", "[Settings]\nLeft=20\nTop=20\n")
-        ruler.start()
-        desktop.click(320, 60, 3)
-        time.sleep(0.3)
-        desktop.choose_menu_item("A propos...")
-        box = wait_until(lambda: desktop.windows("^A propos$"), what="the about box")[0]
-        desktop.move_pointer(5, 1000)  # out of the picture
-        time.sleep(0.5)
-        x, y, width, height = desktop.geometry(box)
-        extents = desktop.run(["xprop", "-id", str(box), "_NET_FRAME_EXTENTS"])
-        left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=", 1)[1]))
-        shoot(desktop, ruler, (x - left, y - top, width + left + right, height + top + bottom), out)
-    finally:
-        procs.stop_all()
+def framed(desktop, window, margin=10):
+    """The window with its title bar and border, and a margin around them."""
+    x, y, w, h = desktop.geometry(window)
+    extents = desktop.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+    left, right, top, bottom = map(int, re.findall(r"\d+", extents.split("=", 1)[1]))
+    return (x - left - margin, y - top - margin, w + left + right + 2 * margin, h + top + bottom + 2 * margin)
+
+
+def union(a, b):
+    left, top = min(a[0], b[0]), min(a[1], b[1])
+    right, bottom = max(a[0] + a[2], b[0] + b[2]), max(a[1] + a[3], b[1] + b[3])
+    return (left, top, right - left, bottom - top)
+
+
+def open_dialog(desktop, ruler, menu_at, item, caption):
+    """Opens a dialog by its item of the popup menu and waits for it to have the keyboard."""
+    desktop.click(*menu_at, 3)
+    wait_until(lambda: len(desktop.windows(pid=ruler.proc.pid)) > 1, what="the menu")
+    desktop.choose_menu_item(item)
+    dialog = wait_until(lambda: desktop.windows(f"^{caption}$"), what=caption)[0]
+    wait_until(lambda: desktop.xdotool("getactivewindow").strip() == str(dialog), what=f"{caption} focused")
+    return dialog
+
+
+def shoot_dialogs(out):
+    # (picture, settings, menu item, caption, what is typed in its fields, the ruler in the picture)
+    for name, settings, item, caption, typed, with_ruler in (
+            ("dialog-custom-zoom.png", "", "Facteur d'échelle perso...", "Facteur d'échelle perso", ["50"], False),
+            # Above the dialog, the ruler shows the preview of 50 pixels in 5 ticks, a number every 2 units.
+            ("dialog-custom-unit.png", "Left=402\nTop=376\n", "Paramètres perso...", "Unité perso", ["50", "5", "2"],
+             True),
+            ("dialog-mark-colour.png", "", "Changer la couleur de la marque...", "Changer les couleurs", [], False),
+            ("about-box.png", "", "A propos...", "A propos", [], False),
+    ):
+        procs = Processes()
+        try:
+            desktop = Desktop(procs, accessibility=True)
+            procs.start(["openbox", "--sm-disable", "--config-file", str(openbox_config())], env=desktop.env,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_until(lambda: "_NET_SUPPORTING_WM_CHECK" in desktop.run(["xprop", "-root"]), what="openbox")
+            ruler = Ruler(desktop, tempfile.mkdtemp(prefix="zentrel-shot-"))
+            ruler.write("Ruler1.ini", "[Settings]\n" + settings)
+            ruler.start()
+            strip = ruler.geometry()
+            dialog = open_dialog(desktop, ruler, (strip[0] + 200, strip[1] + 40), item, caption)
+            for number, text in enumerate(typed):  # one field after the other
+                desktop.xdotool(*(["key", "Tab"] if number else []), "type", text)
+            box = framed(desktop, dialog)
+            if with_ruler:
+                x, y, _, _ = desktop.geometry(dialog)
+                desktop.click(x + 7 + 37, y + 112 + 12)  # "Aperçu"
+                box = union(box, (strip[0] - 10, strip[1] - 10, strip[2] + 20, strip[3] + 20))
+            desktop.move_pointer(0, 1023)
+            time.sleep(1.0)
+            shoot(desktop, ruler, box, out / name)
+        finally:
+            procs.stop_all()
 
 
 if __name__ == "__main__":

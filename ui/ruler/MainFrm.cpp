@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTimer>
 #include <memory>
 
@@ -10,9 +11,13 @@
 #include "core/numeric.h"
 #include "core/ruler/cursor_shapes.h"
 #include "core/ruler/design_table.h"
+#include "core/ruler/dialog_fields.h"
 #include "core/ruler/instances.h"
 #include "core/ruler/readout.h"
 #include "ui/dialogs/AboutFrm.h"
+#include "ui/dialogs/FrmColor.h"
+#include "ui/dialogs/FrmScale.h"
+#include "ui/dialogs/SetFrm.h"
 #include "ui/platform/qt_canvas.h"
 #include "ui/web/open_in_browser.h"
 #include "ui/widgets/pictures.h"
@@ -155,6 +160,9 @@ void TFormRuler::wireMenu() {
     PMnuMain.Help1->onClick = [this](MenuItem&) { Help1Click(); };
     for (MenuItem* item : {PMnuMain.Inches1, PMnuMain.Pixels1, PMnuMain.CM1, PMnuMain.Custom1}) item->onClick = unit;
     for (MenuItem* item : {PMnuMain.N1001, PMnuMain.N751, PMnuMain.N501, PMnuMain.N251}) item->onClick = zoom;
+    PMnuMain.CustomScale1->onClick = [this](MenuItem&) { CustomScale1Click(); };
+    PMnuMain.CustomSettings1->onClick = [this](MenuItem&) { CustomSettings1Click(); };
+    PMnuMain.ChangeColor1->onClick = [this](MenuItem&) { ChangeColor1Click(); };
     PMnuMain.ClearMarks1->onClick = [this](MenuItem&) { ClearMarks1Click(); };
     PMnuMain.SnaptoScreen1->onClick = [this](MenuItem&) { SnaptoScreen1Click(); };
     PMnuMain.ChangeFont1->onClick = [this](MenuItem&) { ChangeFont1Click(); };
@@ -447,6 +455,47 @@ void TFormRuler::N1001Click(MenuItem& sender) {
 
 void TFormRuler::Inches1Click(MenuItem& sender) {
     if (const auto unit = PMnuMain.unitOf(sender)) m_state.units = UnitChecks::only(*unit);
+    update();
+}
+
+// Each dialog lives on the command's stack: it is freed however the command ends.
+
+void TFormRuler::CustomScale1Click() {
+    TFormScale dialog(this);
+    dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
+    dialog.SpinScale->setValue(m_state.customZoomPercent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    applyCustomZoom(m_state, dialog.scalePercent());
+    update();
+}
+
+void TFormRuler::CustomSettings1Click() {
+    m_state.units = UnitChecks::only(Unit::Custom);
+    update();
+    TFormCustomScale dialog(this);
+    dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
+    const int32_t unitPixels = m_state.FUnitPixels;
+    const int32_t divisions = m_state.FDivisions;
+    const int32_t labelStep = m_state.FLabelStep;
+    dialog.showFields(customUnitFieldsOf(m_state));
+    dialog.onPreview = [this](const CustomUnitFields& fields) {
+        applyCustomUnitFields(m_state, fields);
+        update();
+    };
+    if (dialog.exec() == QDialog::Accepted) {
+        applyCustomUnitFields(m_state, dialog.fields());
+    } else {  // also undoes the previews
+        m_state.FUnitPixels = unitPixels;
+        m_state.FDivisions = divisions;
+        m_state.FLabelStep = labelStep;
+    }
+    update();
+}
+
+void TFormRuler::ChangeColor1Click() {
+    TFormColor dialog(this);
+    dialog.setMarkColor(m_state.FMarkColor);
+    if (dialog.exec() == QDialog::Accepted) m_state.FMarkColor = dialog.markColor();
     update();
 }
 

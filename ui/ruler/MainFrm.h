@@ -85,6 +85,9 @@ public:
     // Commands.
     void N1001Click(MenuItem& sender);
     void Inches1Click(MenuItem& sender);
+    void CustomScale1Click();
+    void CustomSettings1Click();
+    void ChangeColor1Click();
     void ImagMenuClick();
     void Minimize1Click();
     void Help1Click();

@@ -11,26 +11,13 @@
 #include "core/app/product.h"
 #include "core/ruler/design_table.h"
 #include "core/ruler/settings.h"
-#include "tests/support/temp_dir.h"
-#include "tests/ui/ruler/fake_services.h"
+#include "tests/ui/ruler/ruler_fixture.h"
 #include "ui/dialogs/AboutFrm.h"
 
 namespace zentrel {
 namespace {
 
-class MainFormTest : public testing::Test {
-protected:
-    test::TempDir dir;
-    test::FakeServices services;
-
-    std::unique_ptr<TFormRuler> create() {
-        RulerEnvironment env;
-        env.exeName = dir / "zentrel";
-        env.screenPixelsPerInch = 96;
-        return std::make_unique<TFormRuler>(services, env);
-    }
-    void writeSettings(const std::string& keys) { dir.write("Ruler1.ini", "[Settings]\n" + keys); }
-};
+class MainFormTest : public test::RulerFixture {};
 
 TEST_F(MainFormTest, FirstStartIsAnInchRulerAtTheTopLeft) {
     const auto form = create();

@@ -1,0 +1,84 @@
+#include "ui/dialogs/dialog_form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+
+namespace zentrel {
+
+DialogForm::DialogForm(QWidget* owner, const QString& caption, QSize clientSize, int fontPixels)
+    // A dialog border: a title and a close box, no minimise or maximise buttons.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    QFont designFont("Arial");
+    designFont.setPixelSize(fontPixels);
+    setFont(designFont);
+    setFixedSize(clientSize);
+    // Modal to the ruler only: the help window that F1 opens stays usable meanwhile.
+    setWindowModality(Qt::WindowModal);
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->geometry().center() - rect().center());
+}
+
+QLabel* DialogForm::label(const char* name, const QString& text, QPoint at) {
+    auto* control = new QLabel(text, this);
+    control->setObjectName(name);
+    control->setMargin(0);
+    control->setIndent(0);
+    control->move(at);
+    control->adjustSize();  // an auto-sized label, as designed
+    return control;
+}
+
+QSpinBox* DialogForm::spinField(const char* name, SpinRange range, const QRect& bounds, const QString& spokenName) {
+    auto* field = new QSpinBox(this);
+    field->setObjectName(name);
+    field->setRange(range.min, range.max);
+    field->setSingleStep(range.increment);
+    // Text that is not a number in range becomes the nearest value in range, never
+    // the previous one: an empty field reads as the minimum.
+    field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    field->setGeometry(bounds);
+    field->setAccessibleName(spokenName);
+    return field;
+}
+
+QPushButton* DialogForm::button(const char* name, const QString& text, const QRect& bounds, QWidget* parent) {
+    auto* control = new QPushButton(text, parent ? parent : this);
+    control->setObjectName(name);
+    control->setGeometry(bounds);
+    return control;
+}
+
+QPushButton* DialogForm::glyphButton(const char* name, const QString& text, QStyle::StandardPixmap glyph,
+                                     const QRect& bounds) {
+    QPushButton* control = button(name, text, bounds);
+    control->setIcon(style()->standardIcon(glyph, nullptr, control));
+    return control;
+}
+
+void DialogForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        if (helpContext != 0 && onHelp) onHelp(helpContext);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogForm::showEvent(QShowEvent* event) {
+    // The field that has the focus opens with its text selected, so that typing replaces it.
+    if (auto* field = qobject_cast<QSpinBox*>(focusWidget())) field->selectAll();
+    QDialog::showEvent(event);
+}
+
+int32_t spinValue(QSpinBox* field) {
+    field->interpretText();
+    return field->value();
+}
+
+}  // namespace zentrel
