@@ -10,7 +10,8 @@ namespace zentrel {
 // for <prefix>/bin/zentrel. Whether it exists is not checked.
 [[nodiscard]] std::filesystem::path installedDataFolder(const std::filesystem::path& executable);
 
-// True when `executable` lies where an install put it: its data folder exists.
+// True when `executable` lies where an install put it: in a folder named as the
+// install's bin/ folder, with its data folder beside.
 [[nodiscard]] bool runsFromInstalledLayout(const std::filesystem::path& executable);
 
 }  // namespace zentrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/install_layout.h"
+
 #include "tests/support/temp_dir.h"
 
 namespace zentrel {
@@ -43,6 +45,18 @@ TEST(SettingsPlace, WritableFolderIsAskedOfTheSystem) {
     EXPECT_TRUE(isWritableFolder(dir.path()));
     EXPECT_FALSE(isWritableFolder(dir / "missing"));
     EXPECT_FALSE(isWritableFolder(dir / "file"));  // a file is no folder to create files in
+}
+
+TEST(InstallLayout, AProgramInBinWithItsDataBesideIsInstalled) {
+    const test::TempDir dir;
+    fs::create_directories(dir / "prefix/bin");
+    fs::create_directories(dir / "copy");
+    EXPECT_EQ(installedDataFolder(dir / "prefix/bin/zentrel"), dir / "prefix/share/zentrel");
+    EXPECT_FALSE(runsFromInstalledLayout(dir / "prefix/bin/zentrel")) << "no data folder yet";
+    fs::create_directories(dir / "prefix/share/zentrel");
+    EXPECT_TRUE(runsFromInstalledLayout(dir / "prefix/bin/zentrel"));
+    fs::create_directories(dir / "share/zentrel");
+    EXPECT_FALSE(runsFromInstalledLayout(dir / "copy/zentrel")) << "a copy beside a share/ folder is no install";
 }
 
 }  // namespace
