@@ -109,15 +109,23 @@ class UnderWeston(unittest.TestCase):
         get = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
 
-    def assert_shown_unframed_at(self, window, left, top, name):
-        """The compositor shows the ruler's own pixels at (left, top): nothing of a frame above or beside them."""
+    def assert_shown_unframed(self, window, name):
+        """The compositor shows the ruler's own pixels where the X server says it lies: nothing
+        of a frame above or beside them. Returns that place."""
         own = self.weston.window_picture(window)
-        shot = wait_until(lambda: (lambda s: s if s.pixel(left, top + 50) == own.pixel(0, 50) else None)(
-            self.weston.screenshot(name)), what="the ruler on the compositor's screen")
+
+        def shown():
+            # The compositor may still be placing the window: read its place again each time.
+            left, top = self.geometry(window)[:2]
+            shot = self.weston.screenshot(name)
+            return (shot, left, top) if shot.pixel(left, top + 50) == own.pixel(0, 50) else None
+
+        shot, left, top = wait_until(shown, what="the ruler on the compositor's screen")
         for row in (0, 1, 2, 3, *STRIP_ROWS):
             for column in range(RULER[0]):
                 if shot.pixel(left + column, top + row) != own.pixel(column, row):
                     self.fail(f"pixel {column},{row} of the ruler differs on the screen ({shot.path})")
+        return left, top
 
     def test_the_saved_place_is_kept_and_no_frame_is_drawn(self):
         (self.scratch / "Ruler1.ini").write_text("[Settings]\nLeft=100\nTop=200\n")
@@ -127,15 +135,14 @@ class UnderWeston(unittest.TestCase):
         self.assertIn("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0", hints)  # decorations: none
         # A normal window: the compositor gives it the keyboard, a task bar lists it.
         self.assertIn("_NET_WM_WINDOW_TYPE_NORMAL", hints)
-        self.assert_shown_unframed_at(window, 100, 200, "weston-saved-place")
+        self.assertEqual(self.assert_shown_unframed(window, "weston-saved-place"), (100, 200))
 
     def test_a_first_start_opens_whole_on_the_screen(self):
         # Asked for 0,0, which weston reads as no place asked: it chooses one, on the screen.
         window = self.start()
-        left, top, width, height = wait_until(lambda: self.geometry(window), what="the ruler's place")
-        self.assertEqual((width, height), RULER)
-        self.assertTrue(0 <= left <= SCREEN[0] - width and 0 <= top <= SCREEN[1] - height, (left, top))
-        self.assert_shown_unframed_at(window, left, top, "weston-first-start")
+        left, top = self.assert_shown_unframed(window, "weston-first-start")
+        self.assertEqual(self.geometry(window), (left, top, *RULER))
+        self.assertTrue(0 <= left <= SCREEN[0] - RULER[0] and 0 <= top <= SCREEN[1] - RULER[1], (left, top))
 
 
 if __name__ == "__main__":
