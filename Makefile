@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test package bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program in $(BUILD)/, for `dpkg -i`.
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: setup
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTREL_BUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF

@@ -7,7 +7,9 @@
 #include <QTranslator>
 #include <QScreen>
 #include <cmath>
+#include <iostream>
 
+#include "app/startup.h"
 #include "ui/platform/application.h"
 #include "ui/widgets/pictures.h"
 #include "ui/ruler/MainFrm.h"
@@ -33,7 +35,13 @@ char regionalDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const zentrel::StartRequest start = zentrel::readCommandLine(argc, argv, std::cout, std::cerr);
+    if (start.exitCode) return *start.exitCode;
     pinScreenPixels();
+    if (const auto problem = zentrel::displayProblem()) {
+        std::cerr << *problem << '\n';
+        return 1;
+    }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("zentrel");
     QIcon icon;
@@ -53,6 +61,7 @@ int main(int argc, char* argv[]) {
     zentrel::RulerEnvironment environment;
     environment.title = app.title();
     environment.exeName = zentrel::Application::exeName();
+    environment.settingsFolder = zentrel::settingsPlaceOf(environment.exeName).folder;
     environment.screenPixelsPerInch =
         static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
     environment.decimalSeparator = regionalDecimalSeparator();

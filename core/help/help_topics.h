@@ -27,9 +27,13 @@ inline constexpr int CustomZoom = 5000;  // the custom zoom dialog
 constexpr std::string_view kContentsAnchor = "contents";
 
 // The help file for the help file name `helpFile`. A name without a folder is
-// looked for in the executable's folder, a name with a folder is kept as given;
-// a name without an extension gets ".html". An empty name gives an empty path.
+// looked for beside the executable, then in the data folder of an installed
+// program (<prefix>/share/zentrel for <prefix>/bin/zentrel); when neither holds
+// it, the path beside the executable is given, so that the viewer names it. A
+// name with a folder is kept as given; a name without an extension gets
+// ".html". An empty name gives an empty path.
 //   ("/opt/z/zentrel", "zentrel") -> "/opt/z/zentrel.html"
+//   ("/usr/bin/zentrel", "zentrel") -> "/usr/share/zentrel/zentrel.html" once installed
 [[nodiscard]] std::filesystem::path resolveHelpFile(const std::filesystem::path& executable,
                                                     std::string_view helpFile);
 

@@ -25,16 +25,14 @@ std::optional<IniWriteError> addToCounter(const fs::path& counterFile, int32_t d
 
 }  // namespace
 
-fs::path counterFilePath(const fs::path& executable) {
-    fs::path result = executable;
+fs::path counterFilePath(const fs::path& folder, const fs::path& executable) {
     const std::string name = executable.filename().string();
     const std::size_t dot = name.rfind('.');
-    result.replace_filename(dot == std::string::npos ? name + ".ini" : name.substr(0, dot) + ".ini");
-    return result;
+    return folder / (dot == std::string::npos ? name + ".ini" : name.substr(0, dot) + ".ini");
 }
 
-fs::path settingsFilePath(const fs::path& executable, int32_t instance) {
-    return executable.parent_path() / ("Ruler" + std::to_string(instance) + ".ini");
+fs::path settingsFilePath(const fs::path& folder, int32_t instance) {
+    return folder / ("Ruler" + std::to_string(instance) + ".ini");
 }
 
 InstanceClaim claimInstance(const fs::path& counterFile) {

@@ -10,11 +10,13 @@
 
 namespace zentrel {
 
-// The executable's path with its extension replaced by ".ini" (appended when the name has none).
-[[nodiscard]] std::filesystem::path counterFilePath(const std::filesystem::path& executable);
+// The counter file in `folder` (see settingsPlace): the executable's file name
+// with its extension replaced by ".ini" (appended when the name has none).
+[[nodiscard]] std::filesystem::path counterFilePath(const std::filesystem::path& folder,
+                                                    const std::filesystem::path& executable);
 
-// "Ruler<n>.ini" beside the executable.
-[[nodiscard]] std::filesystem::path settingsFilePath(const std::filesystem::path& executable, int32_t instance);
+// "Ruler<n>.ini" in `folder`.
+[[nodiscard]] std::filesystem::path settingsFilePath(const std::filesystem::path& folder, int32_t instance);
 
 struct InstanceClaim {
     int32_t instance = 0;                // the counter plus one

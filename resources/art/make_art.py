@@ -8,7 +8,8 @@ packages:
     /usr/bin/python3 resources/art/make_art.py --preview /tmp/art_preview.png
 
 The window pictures are hand-placed pixels at 1:1 (no smoothing); only the
-icon is supersampled, because it is shown at many sizes.
+icon is supersampled, because it is shown at many sizes. The icon is also
+written as a drawing (icon.svg) from the same shape, for desktops that scale it.
 """
 
 import argparse
@@ -572,35 +573,62 @@ def sd_round_box(u, v, hx, hy, r):
 
 # Per size: tick spacing and tick width, both in pixel diagonals (see below),
 # and whether there is room for the hanging hole.
-ICON_TICKS = {32: (4, 1.15, False), 48: (5, 1.3, False), 64: (6, 1.6, True),
-              128: (8, 2.2, True), 256: (14, 3.6, True)}
+ICON_TICKS = {16: (3, 1.0, False), 24: (3, 1.1, False), 32: (4, 1.15, False),
+              48: (5, 1.3, False), 64: (6, 1.6, True), 128: (8, 2.2, True), 256: (14, 3.6, True)}
+ICON_SIZES = sorted(ICON_TICKS)
 
 
-def make_icon(size):
+ICON_OUTLINE = "#4b5159"
+ICON_TICK = "#2b3036"
+# across the body: light at the tick edge, a soft sheen past the middle,
+# darker towards the far edge, like turned metal
+ICON_STOPS = [(0.0, "#f5f6f8"), (0.45, "#d0d3d8"), (0.64, "#e6e8eb"), (1.0, "#9da3ab")]
+ICON_SHADOW_ALPHA = 0.30
+
+
+def icon_geometry(size):
+    """The icon's shape at one size, in pixels; u runs along the ruler, v across it."""
     s = float(size)
-    n = 6 if size <= 64 else 4  # samples per axis
     # The ruler lies at 45 degrees, so its ticks run along pixel diagonals.
     # Along the ruler, u = (dx - dy) / sqrt(2); one pixel diagonal is
     # 1/sqrt(2) of u. Ticks centred on whole diagonals stay sharp even at 32 px.
-    diag = 1.0 / math.sqrt(2.0)
-    spacing, tick_width, with_hole = ICON_TICKS[size]
-    cx = cy = s / 2.0
-    width = s * 0.40           # across the ruler
-    length = s * 0.96          # along it
-    hx, hy = length / 2.0, width / 2.0
-    radius = s * 0.07
-    line = max(1.0, round(s / 42.0))  # outline thickness
-    hole_u, hole_r = hx - width * 0.45, width * 0.14
-    first_tick_u = -hx + radius + line
-    last_tick_u = (hole_u - hole_r - line * 2) if with_hole else hx - radius - line
-    shadow_dx, shadow_dy, blur = s * 0.015, s * 0.035, s * 0.05
+    g = {"s": s, "diag": 1.0 / math.sqrt(2.0)}
+    g["spacing"], g["tick_width"], g["with_hole"] = ICON_TICKS[size]
+    g["cx"] = g["cy"] = s / 2.0
+    g["width"] = s * 0.40           # across the ruler
+    g["length"] = s * 0.96          # along it
+    g["hx"], g["hy"] = g["length"] / 2.0, g["width"] / 2.0
+    g["radius"] = s * 0.07
+    g["line"] = max(1.0, round(s / 42.0))  # outline thickness
+    g["hole_u"], g["hole_r"] = g["hx"] - g["width"] * 0.45, g["width"] * 0.14
+    g["first_tick_u"] = -g["hx"] + g["radius"] + g["line"]
+    g["last_tick_u"] = ((g["hole_u"] - g["hole_r"] - g["line"] * 2) if g["with_hole"]
+                        else g["hx"] - g["radius"] - g["line"])
+    g["shadow_dx"], g["shadow_dy"], g["blur"] = s * 0.015, s * 0.035, s * 0.05
+    return g
 
-    outline = hexc("#4b5159")
-    tick = hexc("#2b3036")
-    # across the body: light at the tick edge, a soft sheen past the middle,
-    # darker towards the far edge, like turned metal
-    stops = [(0.0, hexc("#f5f6f8")), (0.45, hexc("#d0d3d8")), (0.64, hexc("#e6e8eb")),
-             (1.0, hexc("#9da3ab"))]
+
+def tick_depth(k):
+    """Every fourth tick is long, every second medium; as a fraction of the width."""
+    if k % 4 == 0:
+        return 0.56
+    if k % 2 == 0:
+        return 0.40
+    return 0.28
+
+
+def make_icon(size):
+    n = 6 if size <= 64 else 4  # samples per axis
+    g = icon_geometry(size)
+    diag, spacing, tick_width, with_hole = g["diag"], g["spacing"], g["tick_width"], g["with_hole"]
+    cx, cy, width, hx, hy = g["cx"], g["cy"], g["width"], g["hx"], g["hy"]
+    radius, line, hole_u, hole_r = g["radius"], g["line"], g["hole_u"], g["hole_r"]
+    first_tick_u, last_tick_u = g["first_tick_u"], g["last_tick_u"]
+    shadow_dx, shadow_dy, blur = g["shadow_dx"], g["shadow_dy"], g["blur"]
+
+    outline = hexc(ICON_OUTLINE)
+    tick = hexc(ICON_TICK)
+    stops = [(t, hexc(c)) for t, c in ICON_STOPS]
 
     def metal(t):
         for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
@@ -615,7 +643,7 @@ def make_icon(size):
         v = (dx + dy) * diag
         sx, sy = dx - shadow_dx, dy - shadow_dy
         ds = sd_round_box((sx - sy) * diag, (sx + sy) * diag, hx, hy, radius)
-        shadow_a = 0.30 * max(0.0, min(1.0, 0.5 - ds / blur))
+        shadow_a = ICON_SHADOW_ALPHA * max(0.0, min(1.0, 0.5 - ds / blur))
         d = sd_round_box(u, v, hx, hy, radius)
         if d > 0:
             return (0, 0, 0, shadow_a)
@@ -632,13 +660,7 @@ def make_icon(size):
         m = (dx - dy)  # in pixel diagonals
         k = int(round(m / spacing))
         if abs(m - k * spacing) < tick_width / 2.0 and first_tick_u < k * spacing * diag < last_tick_u:
-            if k % 4 == 0:
-                depth = 0.56
-            elif k % 2 == 0:
-                depth = 0.40
-            else:
-                depth = 0.28
-            if t < depth:
+            if t < tick_depth(k):
                 c = tick
         return c[:3] + (1.0,)
 
@@ -658,6 +680,81 @@ def make_icon(size):
                 img.set(x, y, (int(round(r / a)), int(round(g / a)), int(round(b / a)),
                                int(round(a * inv * 255))))
     return img
+
+
+def make_icon_svg(size=256):
+    """The same icon as a drawing, for the scalable icon theme folder."""
+    g = icon_geometry(size)
+    diag, s, hx, hy, r, line = g["diag"], g["s"], g["hx"], g["hy"], g["radius"], g["line"]
+
+    def f(x):
+        return ("%.3f" % x).rstrip("0").rstrip(".")
+
+    def box(inset, **attrs):
+        extra = "".join(' %s="%s"' % (k.replace("_", "-"), v) for k, v in attrs.items())
+        return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s"%s/>' % (
+            f(-hx + inset), f(-hy + inset), f(2 * (hx - inset)), f(2 * (hy - inset)), f(max(r - inset, 0)), extra)
+
+    def box_path(inset):
+        # a rounded rectangle as a path, so that two of them make a ring
+        x0, y0, x1, y1, q = -hx + inset, -hy + inset, hx - inset, hy - inset, max(r - inset, 0)
+        return ("M%s,%s H%s A%s,%s 0 0 1 %s,%s V%s A%s,%s 0 0 1 %s,%s H%s A%s,%s 0 0 1 %s,%s V%s "
+                "A%s,%s 0 0 1 %s,%s Z" % tuple(map(f, (
+                    x0 + q, y0, x1 - q, q, q, x1, y0 + q, y1 - q, q, q, x1 - q, y1, x0 + q, q, q, x0, y1 - q,
+                    y0 + q, q, q, x0 + q, y0))))
+
+    ticks = []
+    k = int(math.ceil(g["first_tick_u"] / (g["spacing"] * diag)))
+    while k * g["spacing"] * diag < g["last_tick_u"]:
+        u = k * g["spacing"] * diag
+        if u > g["first_tick_u"]:
+            w = g["tick_width"] * diag
+            ticks.append('<rect x="%s" y="%s" width="%s" height="%s"/>' % (
+                f(u - w / 2), f(-hy + line), f(w), f(tick_depth(k) * g["width"] - line)))
+        k += 1
+    stops = "".join('<stop offset="%s" stop-color="%s"/>' % (f(t), c) for t, c in ICON_STOPS)
+    hole = ""
+    mask = ""
+    if g["with_hole"]:
+        mask = ('<mask id="hole" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s">'
+                '<rect x="%s" y="%s" width="%s" height="%s" fill="#fff"/>'
+                '<circle cx="%s" cy="0" r="%s" fill="#000"/></mask>' % (
+                    f(-s), f(-s), f(2 * s), f(2 * s),
+                    f(-s), f(-s), f(2 * s), f(2 * s), f(g["hole_u"]), f(g["hole_r"])))
+        hole = '<circle cx="%s" cy="0" r="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (
+            f(g["hole_u"]), f(g["hole_r"] + line / 2), ICON_OUTLINE, f(line))
+    masked = ' mask="url(#hole)"' if g["with_hole"] else ""
+    return "\n".join([
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (size, size, size, size),
+        "<defs>",
+        '<linearGradient id="metal" x1="0" y1="%s" x2="0" y2="%s" gradientUnits="userSpaceOnUse">%s</linearGradient>' % (
+            f(-hy), f(hy), stops),
+        '<filter id="soft" x="-20%%" y="-20%%" width="140%%" height="140%%"><feGaussianBlur stdDeviation="%s"/></filter>' % (
+            f(g["blur"] / 2)),
+        '<clipPath id="tickEdge"><rect x="%s" y="%s" width="%s" height="%s"/></clipPath>' % (
+            f(-hx), f(-hy), f(2 * hx), f(hy)),
+        mask,
+        "</defs>",
+        '<g transform="translate(%s %s) rotate(-45)">' % (f(g["cx"]), f(g["cy"])),
+        "<g%s>" % masked,
+        # the shadow falls down and to the right on the screen, through the hole too
+        '<g transform="translate(%s %s)" fill-opacity="%s" filter="url(#soft)">' % (
+            f((g["shadow_dx"] - g["shadow_dy"]) * diag), f((g["shadow_dx"] + g["shadow_dy"]) * diag),
+            f(ICON_SHADOW_ALPHA)),
+        box(0, fill="#000"),
+        "</g>",
+        box(0, fill=ICON_OUTLINE),
+        box(line, fill="url(#metal)"),
+        # bevel light along the tick edge
+        '<path d="%s %s" fill="#fff" fill-rule="evenodd" clip-path="url(#tickEdge)"/>' % (
+            box_path(line), box_path(2 * line)),
+        '<g fill="%s">%s</g>' % (ICON_TICK, "".join(ticks)),
+        "</g>",
+        hole,
+        "</g>",
+        "</svg>",
+        ""])
 
 
 # --------------------------------------------------------------------------
@@ -746,7 +843,7 @@ def build():
         "banner_h": make_banner_h(),
         "banner_v": make_banner_v(),
     }
-    for size in (32, 48, 64, 128, 256):
+    for size in ICON_SIZES:
         pics["icon_%d" % size] = make_icon(size)
     return pics
 
@@ -759,6 +856,8 @@ def main(argv):
     pics = build()
     for name, img in pics.items():
         img.save(os.path.join(args.out, name + ".png"))
+    with open(os.path.join(args.out, "icon.svg"), "w", encoding="utf-8") as svg:
+        svg.write(make_icon_svg())
     if args.preview:
         make_preview(args.preview, pics)
 

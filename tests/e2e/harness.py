@@ -261,10 +261,12 @@ class Ruler:
     def read(self, name):
         return (self.folder / name).read_bytes().decode("utf-8", "replace")
 
-    def start(self, env=None):
+    def start(self, env=None, wrapper=(), log_folder=None):
+        """`wrapper` goes before the program (e.g. to run it as another user); the log
+        goes to `log_folder`, the program's own folder unless told."""
         extra = dict(self.desktop.env, **(env or {}))
-        log = open(self.folder / "stderr.log", "ab")
-        self.proc = self.desktop.procs.start([str(self.exe)], cwd="/", env=extra, stdout=log, stderr=log)
+        log = open(Path(log_folder or self.folder) / "stderr.log", "ab")
+        self.proc = self.desktop.procs.start([*wrapper, str(self.exe)], cwd="/", env=extra, stdout=log, stderr=log)
         log.close()
         self.window = wait_until(lambda: (self.desktop.windows("^Zentrel$", self.proc.pid) or [None])[0],
                                  what="the ruler window")

@@ -208,7 +208,7 @@ void TFormRuler::layoutTickStrip() {
 }
 
 void TFormRuler::LoadSettings() {
-    const std::filesystem::path counter = counterFilePath(m_env.exeName);
+    const std::filesystem::path counter = counterFilePath(settingsFolder(), m_env.exeName);
     const InstanceClaim claim = claimInstance(counter);
     m_state.FInstance = claim.instance;
     m_counterClaimed = !claim.error;
@@ -219,21 +219,25 @@ void TFormRuler::LoadSettings() {
         QTimer::singleShot(0, this, [this, error] { reportWriteError(error); });
     }
 
-    const IniDocument doc = loadIniFile(settingsFilePath(m_env.exeName, m_state.FInstance));
+    const IniDocument doc = loadIniFile(settingsFilePath(settingsFolder(), m_state.FInstance));
     const RulerSettings s = readSettings(doc, bounds());
     setGeometry(toQRect(showableBounds(s.bounds, bounds())));
     applySettings(m_state, s);
 }
 
 void TFormRuler::SaveSettings() {
-    const std::filesystem::path file = settingsFilePath(m_env.exeName, m_state.FInstance);
+    const std::filesystem::path file = settingsFilePath(settingsFolder(), m_state.FInstance);
     if (const auto error = saveSettingsFile(file, settingsOf(m_state, bounds()))) reportWriteError(*error);
     // The number goes back even when the settings could not be written, so
     // that the counter does not stay one too high for every later ruler.
     if (m_counterClaimed) {
-        if (const auto error = releaseInstance(counterFilePath(m_env.exeName))) reportWriteError(*error);
+        if (const auto error = releaseInstance(counterFilePath(settingsFolder(), m_env.exeName))) reportWriteError(*error);
         m_counterClaimed = false;
     }
+}
+
+std::filesystem::path TFormRuler::settingsFolder() const {
+    return m_env.settingsFolder.empty() ? m_env.exeName.parent_path() : m_env.settingsFolder;
 }
 
 void TFormRuler::reportWriteError(const IniWriteError& error) {

@@ -126,6 +126,7 @@ private:
     // control under the pointer must not see it.
     bool routeMouse(QMouseEvent* event, PointerTarget target);
     void reportWriteError(const IniWriteError& error);
+    [[nodiscard]] std::filesystem::path settingsFolder() const;
 
     RulerServices& m_services;
     RulerEnvironment m_env;

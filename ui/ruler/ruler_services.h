@@ -42,6 +42,8 @@ public:
 struct RulerEnvironment {
     QString title = "Zentrel";             // the application's title, and the window's
     std::filesystem::path exeName;          // the running program file
+    // Where the counter and settings files live (settingsPlace); empty: beside exeName.
+    std::filesystem::path settingsFolder;
     int32_t screenPixelsPerInch = 96;       // the desktop's logical resolution
     char decimalSeparator = '.';            // the user's regional one
 };

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace zentrel {
 namespace {
 
@@ -38,6 +40,24 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"zentrel", "zentrel", "zentrel.html"},
         // No name, no file.
         ResolveCase{"/opt/zentrel/zentrel", "", ""}));
+
+// Where a bare name is found, in a build folder, a portable copy and an install.
+TEST(ResolveHelpFile, BesideTheProgramFirstThenInTheInstalledDataFolder) {
+    namespace fs = std::filesystem;
+    const test::TempDir dir;
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "share/zentrel");
+    const fs::path exe = dir / "bin/zentrel";
+    const fs::path beside = dir / "bin/zentrel.html";
+    const fs::path installed = dir / "share/zentrel/zentrel.html";
+
+    EXPECT_EQ(resolveHelpFile(exe, "zentrel"), beside) << "neither: the viewer names the place beside the program";
+    dir.write("share/zentrel/zentrel.html", "installed");
+    EXPECT_EQ(resolveHelpFile(exe, "zentrel"), installed);
+    dir.write("bin/zentrel.html", "beside");
+    EXPECT_EQ(resolveHelpFile(exe, "zentrel"), beside) << "a copy beside the program wins";
+    EXPECT_EQ(resolveHelpFile(dir / "zentrel", "zentrel"), dir / "zentrel.html") << "no bin/: nothing above is taken";
+}
 
 struct AnchorCase {
     int command;

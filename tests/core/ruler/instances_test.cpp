@@ -8,16 +8,20 @@ namespace zentrel {
 namespace {
 namespace fs = std::filesystem;
 
-TEST(InstancePaths, CounterReplacesTheExtensionAndSettingsSitBeside) {
-    struct Case { const char* exe; const char* counter; };
-    for (const Case& c : {Case{"/opt/z/zentrel", "/opt/z/zentrel.ini"}, Case{"/opt/z/zentrel.bin", "/opt/z/zentrel.ini"},
-                          Case{"/opt/z.d/zentrel", "/opt/z.d/zentrel.ini"}, Case{"/opt/a.b.c", "/opt/a.b.ini"}}) {
+TEST(InstancePaths, CounterTakesTheProgramsNameWithIniAndSettingsAreNumbered) {
+    struct Case { const char* folder; const char* exe; const char* counter; };
+    for (const Case& c : {Case{"/opt/z", "/opt/z/zentrel", "/opt/z/zentrel.ini"},
+                          Case{"/opt/z", "/opt/z/zentrel.bin", "/opt/z/zentrel.ini"},
+                          Case{"/opt/z.d", "/opt/z.d/zentrel", "/opt/z.d/zentrel.ini"},
+                          Case{"/opt", "/opt/a.b.c", "/opt/a.b.ini"},
+                          // Installed: the program's name, the user's folder.
+                          Case{"/home/zoé/.config/zentrel", "/usr/bin/zentrel", "/home/zoé/.config/zentrel/zentrel.ini"}}) {
         SCOPED_TRACE(c.exe);
-        EXPECT_EQ(counterFilePath(c.exe), fs::path(c.counter));
+        EXPECT_EQ(counterFilePath(c.folder, c.exe), fs::path(c.counter));
     }
-    EXPECT_EQ(settingsFilePath("/opt/z/zentrel", 1), fs::path("/opt/z/Ruler1.ini"));
-    EXPECT_EQ(settingsFilePath("/opt/z/zentrel", -1), fs::path("/opt/z/Ruler-1.ini"));
-    EXPECT_EQ(settingsFilePath("/opt/z/zentrel", 0), fs::path("/opt/z/Ruler0.ini"));
+    EXPECT_EQ(settingsFilePath("/opt/z", 1), fs::path("/opt/z/Ruler1.ini"));
+    EXPECT_EQ(settingsFilePath("/opt/z", -1), fs::path("/opt/z/Ruler-1.ini"));
+    EXPECT_EQ(settingsFilePath("/opt/z", 0), fs::path("/opt/z/Ruler0.ini"));
 }
 
 class CounterTest : public testing::Test {

@@ -115,6 +115,23 @@ TEST_F(MainFormTest, ClosingWritesTheSettingsAndGivesTheNumberBack) {
     form->close();
 }
 
+// Installed: the files go to the folder the environment names, the program's folder stays untouched.
+TEST_F(MainFormTest, SettingsGoToTheFolderTheEnvironmentNames) {
+    std::filesystem::create_directories(dir / "bin");
+    std::filesystem::create_directories(dir / "cfg");
+    dir.write("cfg/Ruler1.ini", "[Settings]\nLeft=100\nTop=200\n");
+    RulerEnvironment env;
+    env.exeName = dir / "bin/zentrel";
+    env.settingsFolder = dir / "cfg";
+    auto form = std::make_unique<TFormRuler>(services, env);
+    EXPECT_EQ(form->pos(), QPoint(100, 200));
+    EXPECT_EQ(dir.read("cfg/zentrel.ini"), "[Instances]\nNumInstance=1\n");
+    form->close();
+    EXPECT_EQ(dir.read("cfg/zentrel.ini"), "[Instances]\nNumInstance=0\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "bin"));
+    EXPECT_TRUE(services.errors.empty());
+}
+
 TEST_F(MainFormTest, UnwritableCounterIsReportedAndTheRulerStillWorks) {
     std::filesystem::create_directory(dir / "zentrel.ini");
     writeSettings("Width=600\n");
