@@ -6,6 +6,10 @@
 
 namespace zentrel {
 
+// The window system holds window coordinates and sizes in 16 bits.
+inline constexpr int32_t kMinWindowCoord = -32768;
+inline constexpr int32_t kMaxWindowCoord = 32767;
+
 struct Point {
     int32_t x = 0;
     int32_t y = 0;

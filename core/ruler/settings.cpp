@@ -43,11 +43,12 @@ RulerSettings readSettings(const IniDocument& doc, const Rect& current) {
 
 Rect showableBounds(const Rect& read, const Rect& current) {
     const RulerSettings d;
-    constexpr int32_t kMinCoord = -32768;
-    constexpr int32_t kMaxCoord = 32767;
-    const auto size = [](int32_t value, int32_t fallback) { return value >= 1 && value <= kMaxCoord ? value : fallback; };
-    return Rect{std::clamp(read.left, kMinCoord, kMaxCoord), std::clamp(read.top, kMinCoord, kMaxCoord),
-                  size(read.width, size(current.width, d.bounds.width)), size(read.height, d.bounds.height)};
+    const auto size = [](int32_t value, int32_t fallback) {
+        return value >= 1 && value <= kMaxWindowCoord ? value : fallback;
+    };
+    return Rect{std::clamp(read.left, kMinWindowCoord, kMaxWindowCoord),
+                std::clamp(read.top, kMinWindowCoord, kMaxWindowCoord),
+                size(read.width, size(current.width, d.bounds.width)), size(read.height, d.bounds.height)};
 }
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {
