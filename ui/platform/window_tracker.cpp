@@ -1,5 +1,6 @@
 #include "ui/platform/window_tracker.h"
 
+#include <QWindow>
 #include <algorithm>
 
 namespace zentrel {
@@ -21,10 +22,10 @@ void WindowTracker::follow(QPoint pointerGlobal) {
         m_window.move(m_startPos + delta);
         break;
     case Mode::ResizeRight:
-        m_window.resize(std::max(m_minimum.width(), m_startSize.width() + delta.x()), m_startSize.height());
+        place({m_startPos, QSize(std::max(m_minimum.width(), m_startSize.width() + delta.x()), m_startSize.height())});
         break;
     case Mode::ResizeBottom:
-        m_window.resize(m_startSize.width(), std::max(m_minimum.height(), m_startSize.height() + delta.y()));
+        place({m_startPos, QSize(m_startSize.width(), std::max(m_minimum.height(), m_startSize.height() + delta.y()))});
         break;
     case Mode::None:
         break;
@@ -35,6 +36,24 @@ void WindowTracker::end() {
     if (m_mode == Mode::None) return;
     m_mode = Mode::None;
     m_window.releaseMouse();
+}
+
+void WindowTracker::place(const QRect& bounds) {
+    const bool grows = bounds.width() > m_window.width() || bounds.height() > m_window.height();
+    // Qt asks the window system for a resize as a move and a resize together,
+    // at the position it last heard of; so the window's near edge is always
+    // given here, never taken from what the window manager last said.
+    m_window.setGeometry(bounds);
+    // A window manager that keeps windows on the screen (openbox) answers a
+    // request that grows a window past the screen's edge while its near edge
+    // stays by moving the whole window back onto the screen, and the zero with
+    // it. Asked for the same place a second time, it sees a move and grants it
+    // as asked; without such a manager the second request changes nothing.
+    // setFramePosition is the one call that reaches the window system even when
+    // Qt believes the window is already there; this window has no frame.
+    if (grows && m_window.isVisible()) {
+        if (QWindow* window = m_window.windowHandle()) window->setFramePosition(bounds.topLeft());
+    }
 }
 
 }  // namespace zentrel

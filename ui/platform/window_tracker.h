@@ -2,9 +2,10 @@
 // Moving a window with the pointer, or resizing it from one edge within a
 // minimum size, while a button is held: what a window manager would do for a
 // caption or a border, done by the program itself so that it works with and
-// without one.
+// without one. And placing the window so that the edges meant to stay do stay.
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -24,6 +25,10 @@ public:
     void end();
 
     [[nodiscard]] bool active() const { return m_mode != Mode::None; }
+
+    // Puts the window at `bounds` (screen pixels), asked for whole: the position
+    // as well as the size, whatever the window believes its position to be.
+    void place(const QRect& bounds);
 
 private:
     QWidget& m_window;

@@ -298,7 +298,7 @@ void TFormRuler::SpBnHorzVertClick() {
     const Rotation r = rotate(m_state.orientationFlag, bounds());
     m_state.orientationFlag = r.orientationFlag;
     applyOrientationProps();
-    setGeometry(toQRect(r.window));  // the resize lays the strip along its new edge
+    m_tracker.place(toQRect(r.window));  // the resize lays the strip along its new edge
     PlaceSizeGrip();
     ArrangeButtons();
     update();
