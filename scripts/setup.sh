@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xvfb xdotool openbox x11-utils x11-apps x11-xserver-utils imagemagick
+  xvfb xdotool xclip openbox x11-utils x11-apps x11-xserver-utils imagemagick
   dbus-x11 at-spi2-core python3 python3-pyatspi
   locales
   desktop-file-utils appstream weston xwayland

@@ -1,7 +1,9 @@
 #include "ui/platform/application.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -47,5 +49,12 @@ void Application::showError(const QString& message) {
 Registry& Application::fileTypeRegistry() { return *m_fileTypes; }
 
 ShellExecute& Application::shellExecute() { return *m_shell; }
+
+void Application::copyText(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    // What a middle click pastes on X11.
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+}
 
 }  // namespace zentrel

@@ -35,6 +35,7 @@ public:
     void showError(const QString& message) override;
     Registry& fileTypeRegistry() override;
     ShellExecute& shellExecute() override;
+    void copyText(const QString& text) override;
 
 private:
     QString m_title;

@@ -13,6 +13,7 @@
 #include "core/ruler/design_table.h"
 #include "core/ruler/dialog_fields.h"
 #include "core/ruler/instances.h"
+#include "core/ruler/keyboard.h"
 #include "core/ruler/readout.h"
 #include "ui/dialogs/AboutFrm.h"
 #include "ui/dialogs/FrmColor.h"
@@ -65,6 +66,26 @@ PointerButton buttonOf(Qt::MouseButton button) {
     case Qt::MiddleButton: return PointerButton::Middle;
     default: return PointerButton::None;
     }
+}
+
+Key keyOf(int key) {
+    switch (key) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_C: return Key::C;
+    case Qt::Key_Q: return Key::Q;
+    case Qt::Key_Menu: return Key::Menu;
+    case Qt::Key_F10: return Key::F10;
+    case Qt::Key_F1: return Key::F1;
+    default: return Key::Other;
+    }
+}
+
+KeyModifiers modifiersOf(Qt::KeyboardModifiers m) {
+    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),
+            m.testFlag(Qt::MetaModifier)};
 }
 
 std::optional<PointerEventKind> kindOf(QEvent::Type type) {
@@ -359,6 +380,8 @@ bool TFormRuler::routeMouse(QMouseEvent* event, PointerTarget target) {
     const auto kind = kindOf(event->type());
     if (!kind) return false;
     const QPoint global = event->globalPosition().toPoint();
+    // A click gives the ruler the keyboard, with or without a window manager to do it.
+    if (*kind == PointerEventKind::Press && !isActiveWindow()) activateWindow();
     PointerEvent in;
     in.kind = *kind;
     in.button = buttonOf(event->button());
@@ -437,10 +460,7 @@ void TFormRuler::TimrCoordsTimer() {
         b->setActive(false);
         b->setGlyphNum(0);
     }
-    const QPoint pointer = m_services.cursorPos();
-    const ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
-    // The label breaks its line at the line feed; the carriage return has nothing to show.
-    LablPos->setText(QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r'));
+    showReadout();
 
     const BannerTick tick = nextBannerTick(m_state.FBannerTicks);
     m_state.FBannerTicks = tick.ticks;
@@ -448,6 +468,13 @@ void TFormRuler::TimrCoordsTimer() {
         for (AnimatedImage* b : {Animated1, Animated2}) b->setActive(!b->isHidden());
     }
     TimrCoords->start();
+}
+
+void TFormRuler::showReadout() {
+    const QPoint pointer = m_services.cursorPos();
+    const ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
+    // The label breaks its line at the line feed; the carriage return has nothing to show.
+    LablPos->setText(QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r'));
 }
 
 // ---- Commands -----------------------------------------------------------
@@ -538,9 +565,23 @@ void TFormRuler::About1Click() {
 void TFormRuler::Animated1DblClick() { openInBrowser(m_services, WebSiteAddress); }
 
 void TFormRuler::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        m_services.helpCommand(HelpCommand::Context, HelpTopic::Ruler);
+    const KeyAction action = keyAction(keyOf(event->key()), modifiersOf(event->modifiers()), m_state.orientationFlag);
+    switch (action.command) {
+    case KeyCommand::Move:
+    case KeyCommand::Resize:
+        m_tracker.place(toQRect(boundsAfterKey(bounds(), action, minimumTrackSize(m_state.orientationFlag))));
+        showReadout();  // the edge's new place at once
         return;
+    case KeyCommand::CopyReadout:
+        // A reading taken now: what the label shows is what is copied. A vertical
+        // ruler's two lines go with a line feed between them, as the label shows them.
+        showReadout();
+        m_services.copyText(LablPos->text());
+        return;
+    case KeyCommand::Close: Exit1Click(); return;
+    case KeyCommand::OpenMenu: ImagMenuClick(); return;
+    case KeyCommand::Help: m_services.helpCommand(HelpCommand::Context, HelpTopic::Ruler); return;
+    case KeyCommand::None: break;
     }
     QWidget::keyPressEvent(event);
 }

@@ -125,6 +125,8 @@ private:
     // Carries out what the routing decides for one mouse event; true when the
     // control under the pointer must not see it.
     bool routeMouse(QMouseEvent* event, PointerTarget target);
+    // Writes the readout for the pointer and the window as they are now.
+    void showReadout();
     void reportWriteError(const IniWriteError& error);
     [[nodiscard]] std::filesystem::path settingsFolder() const;
 

@@ -37,6 +37,8 @@ public:
     // desktop's file-type registry, read only, and its program starter.
     [[nodiscard]] virtual Registry& fileTypeRegistry() = 0;
     [[nodiscard]] virtual ShellExecute& shellExecute() = 0;
+    // Puts text on the clipboard and on the primary selection, where the desktop has one.
+    virtual void copyText(const QString& text) = 0;
 };
 
 struct RulerEnvironment {

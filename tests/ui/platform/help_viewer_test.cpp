@@ -192,6 +192,27 @@ TEST_F(ShippedHelpTest, EveryLinkLeadsToATopic) {
     }
 }
 
+TEST_F(ShippedHelpTest, ContentsLeadToTheKeysTopic) {
+    QStringList contentsLinks;  // the links before the first topic
+    const QTextDocument& document = *m_viewer.browser()->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        bool topic = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            topic = topic || format.anchorNames().contains(QStringLiteral("topic-1000"));
+            if (!format.anchorHref().isEmpty()) contentsLinks.append(format.anchorHref());
+        }
+        if (topic) break;
+    }
+    EXPECT_TRUE(contentsLinks.contains(QStringLiteral("#clavier"))) << contentsLinks.join(' ').toStdString();
+
+    ASSERT_TRUE(m_viewer.showTopic(ZENTREL_HELP_SOURCE, QStringLiteral("clavier")));
+    EXPECT_EQ(m_viewer.currentTopic(), QStringLiteral("clavier"));
+    for (const char* keys : {"Flèches", "Ctrl + flèche", "Ctrl + C", "Ctrl + Q", "Touche Menu, ou Maj + F10", "F1"}) {
+        EXPECT_TRUE(text().contains(QString::fromUtf8(keys))) << keys;
+    }
+}
+
 TEST_F(ShippedHelpTest, NamesEveryMenuItemAsTheMenuWritesIt) {
     const MainMenu mainMenu;
     for (const auto& item : mainMenu.menu.items()) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -394,6 +395,143 @@ TEST_F(MainFormTest, AboutShowsANewOwnerlessBoxEachTimeAndFreesIt) {
         EXPECT_EQ(version, "Version: 1.5");
         EXPECT_TRUE(shown.isNull());  // freed by the command
     }
+    form->close();
+}
+
+// A key pressed on the ruler; whether the ruler took it.
+bool pressKey(QWidget* form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(form, &event);
+    return event.isAccepted();
+}
+
+TEST_F(MainFormTest, ArrowsMoveAndCtrlArrowsResizeAndTheNewBoundsAreSaved) {
+    writeSettings("Left=100\nTop=200\n");
+    auto form = create();
+    form->show();
+    struct Step { int key; Qt::KeyboardModifiers modifiers; QRect want; bool taken = true; };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    for (const Step& step : {Step{Qt::Key_Right, Qt::NoModifier, {101, 200, 477, 51}},
+                             Step{Qt::Key_Down, shift, {101, 210, 477, 51}},
+                             Step{Qt::Key_Left, shift, {91, 210, 477, 51}},
+                             Step{Qt::Key_Up, Qt::KeypadModifier, {91, 209, 477, 51}},
+                             Step{Qt::Key_Right, ctrl, {91, 209, 478, 51}},
+                             Step{Qt::Key_Left, ctrl | shift, {91, 209, 468, 51}},
+                             Step{Qt::Key_Down, ctrl, {91, 209, 468, 51}, false}}) {  // across the ruler: not ours
+        SCOPED_TRACE(testing::Message() << step.key << " " << step.modifiers.toInt());
+        EXPECT_EQ(pressKey(form.get(), step.key, step.modifiers), step.taken);
+        EXPECT_EQ(form->geometry(), step.want);
+    }
+    // The grip and the strip follow the far end, as with the pointer.
+    EXPECT_EQ(form->SpBnSize->pos(), QPoint(468 - 18, 4));
+    EXPECT_EQ(form->PnBxTicks->geometry(), QRect(0, 24, 468, 27));
+    for (int i = 0; i < 20; ++i) pressKey(form.get(), Qt::Key_Left, ctrl | shift);
+    EXPECT_EQ(form->geometry(), QRect(91, 209, 300, 51));  // never below the minimum
+    form->close();
+    const std::string saved = dir.read("Ruler1.ini");
+    for (const char* line : {"Left=91\n", "Top=209\n", "Width=300\n", "Height=51\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << saved;
+    }
+}
+
+TEST_F(MainFormTest, CtrlArrowsLengthenAVerticalRulerDownwards) {
+    writeSettings("HorzVert=1\nWidth=51\nHeight=305\nLeft=10\nTop=20\n");
+    auto form = create();
+    form->show();
+    pressKey(form.get(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->geometry(), QRect(10, 20, 51, 315));
+    EXPECT_EQ(form->SpBnSize->pos(), QPoint(5, 315 - 18));
+    pressKey(form.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(form->geometry(), QRect(10, 20, 51, 315));
+    for (int i = 0; i < 3; ++i) pressKey(form.get(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->geometry(), QRect(10, 20, 51, 300));
+    form->close();
+}
+
+TEST_F(MainFormTest, CtrlCCopiesTheReadoutAsTheLabelShowsIt) {
+    struct Case { const char* keys; QPoint pointer; const char* want; };
+    for (const Case& c : {Case{"Top=500\n", {192, 10}, "2.00 : 5.74"},
+                          Case{"HorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n", {10, 40},
+                               "40.00\n351.00"}}) {
+        SCOPED_TRACE(c.keys);
+        writeSettings(c.keys);
+        services.copied.clear();
+        auto form = create();
+        form->show();
+        services.pointer = c.pointer;
+        EXPECT_TRUE(pressKey(form.get(), Qt::Key_C, Qt::ControlModifier));
+        ASSERT_EQ(services.copied.size(), 1u);
+        EXPECT_EQ(services.copied[0], QString::fromUtf8(c.want));
+        EXPECT_EQ(form->LablPos->text(), services.copied[0]);  // the reading is shown as well
+        form->close();
+    }
+}
+
+TEST_F(MainFormTest, CopiedReadoutFollowsAKeyMoveAndTheUsersSeparator) {
+    writeSettings("Top=500\n");
+    RulerEnvironment env;
+    env.exeName = dir / "zentrel";
+    env.decimalSeparator = ',';
+    TFormRuler form(services, env);
+    form.show();
+    services.pointer = {192, 10};
+    pressKey(&form, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(form.LablPos->text(), "2,00 : 5,84");  // the edge's new place at once
+    pressKey(&form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(services.copied, std::vector<QString>{"2,00 : 5,84"});
+    form.close();
+}
+
+TEST_F(MainFormTest, CtrlQClosesAndSavesAsQuitterDoes) {
+    writeSettings("Left=100\nTop=200\n");
+    auto form = create();
+    form->show();
+    pressKey(form.get(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(pressKey(form.get(), Qt::Key_Q, Qt::ControlModifier));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_NE(dir.read("Ruler1.ini").find("Left=110\n"), std::string::npos);
+    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
+}
+
+QMenu* openMenu() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) return menu;
+    }
+    return nullptr;
+}
+
+TEST_F(MainFormTest, MenuKeyAndShiftF10OpenTheMenuWhereTheMenuButtonDoes) {
+    for (const char* keys : {"Left=100\nTop=200\n", "Left=100\nTop=200\nHorzVert=1\nWidth=51\nHeight=477\n"}) {
+        SCOPED_TRACE(keys);
+        writeSettings(keys);
+        auto form = create();
+        form->show();
+        const QPoint corner = form->ImagMenu->mapToGlobal(QPoint(2, 2));
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+            EXPECT_TRUE(pressKey(form.get(), key, modifiers));
+            QMenu* menu = openMenu();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->pos(), corner);
+            menu->close();
+            QApplication::processEvents();
+        }
+        form->close();
+    }
+}
+
+TEST_F(MainFormTest, KeysThatAreNotTheRulersGoOn) {
+    auto form = create();
+    form->show();
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_C, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::NoModifier},
+          std::pair{Qt::Key_Left, Qt::AltModifier}, std::pair{Qt::Key_A, Qt::ControlModifier}}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(pressKey(form.get(), key, modifiers));
+    }
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 477, 51));
+    EXPECT_TRUE(services.copied.empty());
+    EXPECT_EQ(openMenu(), nullptr);
     form->close();
 }
 

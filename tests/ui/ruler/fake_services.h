@@ -18,6 +18,7 @@ public:
     std::vector<std::pair<HelpCommand, int>> helpRequests;
     std::vector<std::pair<std::filesystem::path, QStringList>> programsStarted;
     std::vector<QString> errors;
+    std::vector<QString> copied;  // every text put on the clipboard
     int calculatorRuns = 0;
     // The default browser: none until a test names one.
     FakeRegistry fileTypes;
@@ -36,6 +37,7 @@ public:
     void showError(const QString& message) override { errors.push_back(message); }
     Registry& fileTypeRegistry() override { return fileTypes; }
     ShellExecute& shellExecute() override { return shell; }
+    void copyText(const QString& text) override { copied.push_back(text); }
 };
 
 }  // namespace zentrel::test
