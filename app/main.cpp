@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
     environment.screenPixelsPerInch =
         static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
     environment.decimalSeparator = regionalDecimalSeparator();
+    environment.at = start.line.at;
 
     zentrel::TFormRuler ruler(app, std::move(environment));
     ruler.show();

@@ -131,6 +131,43 @@ class KeyTests:
         self.desktop.click(300 + 12, 900 + 11)  # the rotation button
         self.wait_geometry(ruler, (300, 900, 51, 477))
 
+    # A new ruler beside the old one.
+
+    def choose_new_ruler(self, ruler):
+        """Walked with the keyboard: up from the bottom of the menu, past "Quitter", to "Nouvelle règle..."."""
+        self.desktop.xdotool("key", "Menu")
+        wait_until(lambda: self.menu_geometry(ruler), what="the menu")
+        self.desktop.xdotool("key", "Up", "Up", "Return")
+        wait_until(lambda: len(self.desktop.windows("^Zentrel$")) == 2, what="a second ruler")
+        second = [w for w in self.desktop.windows("^Zentrel$") if w != ruler.window][0]
+        self.procs.adopt(int(self.desktop.xdotool("getwindowpid", second)))
+        return second
+
+    def test_new_ruler_without_settings_opens_beside_the_one_that_started_it(self):
+        ruler = self.start("Left=100\nTop=200\n")
+        self.focus(ruler)
+        second = self.choose_new_ruler(ruler)
+        wait_until(lambda: self.desktop.geometry(second) == (120, 220, 477, 51),
+                   what=f"the new ruler beside, have {self.desktop.geometry(second)}")
+        self.assertEqual(ruler.geometry(), (100, 200, 477, 51))
+        # Its settings file is written with that place.
+        self.desktop.click(120 + 300, 220 + 10)
+        wait_until(lambda: self.desktop.run(["xdotool", "getwindowfocus"], check=False).strip() == str(second),
+                   what="the keyboard on the new ruler")
+        self.desktop.xdotool("key", "ctrl+q")
+        wait_until(lambda: (ruler.folder / "Ruler2.ini").exists(), what="Ruler2.ini")
+        saved = ruler.read("Ruler2.ini")
+        for line in ("Left=120", "Top=220"):
+            self.assertIn(line + "\n", saved)
+
+    def test_new_ruler_with_a_place_of_its_own_opens_there(self):
+        ruler = self.start("Left=100\nTop=200\n")
+        ruler.write("Ruler2.ini", "[Settings]\nLeft=600\nTop=700\nCM=1\n")
+        self.focus(ruler)
+        second = self.choose_new_ruler(ruler)
+        wait_until(lambda: self.desktop.geometry(second) == (600, 700, 477, 51),
+                   what=f"the new ruler at its own place, have {self.desktop.geometry(second)}")
+
 
 class KeysWithoutAWindowManager(KeyTests, RulerTestCase):
     pass

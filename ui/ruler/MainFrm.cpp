@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/app/command_line.h"
 #include "core/app/product.h"
 #include "core/numeric.h"
 #include "core/ruler/cursor_shapes.h"
@@ -88,6 +89,9 @@ KeyModifiers modifiersOf(Qt::KeyboardModifiers m) {
             m.testFlag(Qt::MetaModifier)};
 }
 
+// A new ruler opens this far right of and below the one that started it, so that it is seen.
+constexpr int kNewRulerOffsetPx = 20;
+
 std::optional<PointerEventKind> kindOf(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress: return PointerEventKind::Press;
@@ -110,8 +114,10 @@ TFormRuler::TFormRuler(RulerServices& services, RulerEnvironment environment)
     setAccessibleName(windowTitle());
     setAccessibleDescription(text(kWindowHint));
     setFocusPolicy(Qt::StrongFocus);
-    // The platform's default place for a new window of this kind: the screen's top-left corner.
-    setGeometry(QRect(QPoint(0, 0), QSize(kDesignClientSize.width, kDesignClientSize.height)));
+    // The platform's default place for a new window of this kind: the screen's
+    // top-left corner, or beside the ruler that started this one.
+    const Point start = m_env.at.value_or(Point{0, 0});
+    setGeometry(QRect(QPoint(start.x, start.y), QSize(kDesignClientSize.width, kDesignClientSize.height)));
     createComponents();
     wireMenu();
     FormCreate();
@@ -546,7 +552,11 @@ void TFormRuler::ChangeFont1Click() {
     if (m_services.chooseFont(m_state.font, this)) update();
 }
 
-void TFormRuler::NewRuler1Click() { m_services.startProgram(m_env.exeName, {}); }
+void TFormRuler::NewRuler1Click() {
+    // Placed beside this ruler; a settings file of its own that says where it was places it there instead.
+    const QPoint beside = pos() + QPoint(kNewRulerOffsetPx, kNewRulerOffsetPx);
+    m_services.startProgram(m_env.exeName, {QString::fromStdString(atArgument({beside.x(), beside.y()}))});
+}
 
 void TFormRuler::Exit1Click() { close(); }
 

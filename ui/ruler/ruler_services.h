@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "core/canvas.h"
+#include "core/geometry.h"
 #include "core/help/help_topics.h"
 #include "core/web/registry.h"
 #include "core/web/shell_execute.h"
@@ -48,6 +50,9 @@ struct RulerEnvironment {
     std::filesystem::path settingsFolder;
     int32_t screenPixelsPerInch = 96;       // the desktop's logical resolution
     char decimalSeparator = '.';            // the user's regional one
+    // Where the window opens until its settings say otherwise (screen pixels): the
+    // place a ruler started from another one is given; the screen's corner without it.
+    std::optional<Point> at;
 };
 
 }  // namespace zentrel

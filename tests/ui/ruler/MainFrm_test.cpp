@@ -326,10 +326,12 @@ TEST_F(MainFormTest, CommandsReachTheirServices) {
     form->Help1Click();
     EXPECT_EQ(services.helpRequests, (std::vector<std::pair<HelpCommand, int>>{{HelpCommand::Context, 1000},
                                                                                 {HelpCommand::Contents, 0}}));
+    form->move(-5, 300);
     form->NewRuler1Click();
     ASSERT_EQ(services.programsStarted.size(), 1u);
     EXPECT_EQ(services.programsStarted[0].first, dir / "zentrel");
-    EXPECT_TRUE(services.programsStarted[0].second.isEmpty());
+    // The new ruler is told to open beside this one.
+    EXPECT_EQ(services.programsStarted[0].second, QStringList{"--at=15,320"});
     form->ImagCalculatorClick();
     EXPECT_EQ(services.calculatorRuns, 1);
 
@@ -533,6 +535,29 @@ TEST_F(MainFormTest, KeysThatAreNotTheRulersGoOn) {
     EXPECT_TRUE(services.copied.empty());
     EXPECT_EQ(openMenu(), nullptr);
     form->close();
+}
+
+TEST_F(MainFormTest, PlaceGivenOnTheCommandLineHoldsUntilTheSettingsSayWhere) {
+    struct Case { const char* name; std::optional<std::string> file; std::optional<Point> at; QRect want; };
+    for (const Case& c : {Case{"no file: beside the ruler that started it", std::nullopt, Point{120, 220},
+                               {120, 220, 477, 51}},
+                          Case{"no file, started otherwise: the corner", std::nullopt, std::nullopt, {0, 0, 477, 51}},
+                          Case{"a file with a place of its own", "Left=5\nTop=6\n", Point{120, 220}, {5, 6, 477, 51}},
+                          Case{"a file without Left and Top", "Width=600\nCM=1\n", Point{120, 220},
+                               {120, 220, 600, 51}},
+                          Case{"a file with Top only", "Top=7\n", Point{120, 220}, {120, 7, 477, 51}},
+                          Case{"a place beyond the window system's range", std::nullopt, Point{99999, -99999},
+                           {32767, -32768, 477, 51}}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir / "Ruler1.ini");
+        if (c.file) writeSettings(*c.file);
+        auto form = create(c.at);
+        EXPECT_EQ(form->geometry(), c.want);
+        form->close();
+        const std::string saved = dir.read("Ruler1.ini");  // written with that place, as usual
+        EXPECT_NE(saved.find("Left=" + std::to_string(c.want.x()) + "\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("Top=" + std::to_string(c.want.y()) + "\n"), std::string::npos) << saved;
+    }
 }
 
 }  // namespace

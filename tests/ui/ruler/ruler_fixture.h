@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -18,10 +19,12 @@ protected:
     TempDir dir;
     FakeServices services;
 
-    std::unique_ptr<TFormRuler> create() {
+    // at: the place given on the command line, as by the ruler that started this one.
+    std::unique_ptr<TFormRuler> create(std::optional<Point> at = std::nullopt) {
         RulerEnvironment env;
         env.exeName = dir / "zentrel";
         env.screenPixelsPerInch = 96;
+        env.at = at;
         return std::make_unique<TFormRuler>(services, env);
     }
     void writeSettings(const std::string& keys) { dir.write("Ruler1.ini", "[Settings]\n" + keys); }
