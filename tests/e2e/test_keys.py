@@ -6,6 +6,7 @@ from harness import SCREEN, RulerTestCase, wait_until
 
 HORIZONTAL_BARE_SPOT = (300, 10)  # right of the head strip, left of the grip
 VERTICAL_BARE_SPOT = (10, 300)    # below the head strip, left of the scale
+GREY = (0x80, 0x80, 0x80)         # the scale's ticks
 
 
 class KeyTests:
@@ -109,6 +110,10 @@ class KeyTests:
         # The grip 11 pixels from the far end, dragged to the screen's last column.
         self.desktop.drag((700 + 466, 300 + 11), (SCREEN[0] - 1, 300 + 11))
         self.wait_geometry(ruler, (700, 300, 477 + SCREEN[0] - 1 - 1166, 51))
+        # The zero's tick, 10 pixels long, still stands on the ruler's left edge.
+        shot = wait_until(lambda: self.zero_tick_at(700, 300 + 50, "lengthened-to-the-right-edge"),
+                          what="the zero's tick at the left edge")
+        self.assertNotEqual(shot.pixel(699, 300 + 50), GREY)
         self.focus(ruler)
         self.key(ruler, "ctrl+shift+Right", (700, 300, 600, 51))
         self.key(ruler, "ctrl+Left", (700, 300, 599, 51))
@@ -125,6 +130,10 @@ class KeyTests:
         self.focus(ruler, VERTICAL_BARE_SPOT)
         self.key(ruler, "ctrl+shift+Down", (300, 540, 51, 504))
         self.key(ruler, "Down", (300, 541, 51, 504))
+
+    def zero_tick_at(self, x, y, name):
+        shot = self.desktop.screenshot(f"{name}-{type(self).__name__}")
+        return shot if all(shot.pixel(x, y - row) == GREY for row in range(10)) else None
 
     def test_turning_the_ruler_at_the_bottom_edge_keeps_its_corner(self):
         ruler = self.start("Left=300\nTop=900\n")
