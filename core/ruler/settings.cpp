@@ -83,9 +83,7 @@ void writeSettings(IniDocument& doc, const RulerSettings& s) {
 }
 
 std::optional<IniWriteError> saveSettingsFile(const std::filesystem::path& file, const RulerSettings& settings) {
-    IniDocument doc = loadIniFile(file);
-    writeSettings(doc, settings);
-    return saveIniFile(file, doc);
+    return updateIniFile(file, [&](IniDocument& doc) { writeSettings(doc, settings); });
 }
 
 }  // namespace zentrel
