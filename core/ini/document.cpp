@@ -1,6 +1,7 @@
 #include "core/ini/document.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -87,17 +88,31 @@ std::string decode(std::string_view raw, IniEncoding encoding) {
     }
 }
 
-// The form in which names are compared: UTF-8, ASCII letters in lower case.
-std::string foldCase(std::string text) {
-    for (char& c : text) c = lowerAscii(c);
-    return text;
+// Names are compared in a folded form: UTF-8, ASCII letters in lower case.
+// Folded into a buffer that the caller reuses, so that parsing allocates
+// nothing per line.
+void fold(std::string& out, std::string_view raw, IniEncoding encoding) {
+    out.clear();
+    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) out.append(raw);
+    else out = decode(raw, encoding);
+    for (char& c : out) c = lowerAscii(c);
 }
-
-std::string fileName(std::string_view raw, IniEncoding encoding) { return foldCase(decode(raw, encoding)); }
 
 // A name asked for by the program ends at a NUL, as a C string does.
 std::string wantedName(std::string_view name) {
-    return foldCase(replaceInvalidUtf8(name.substr(0, name.find('\0'))));
+    std::string out;
+    fold(out, name.substr(0, name.find('\0')), IniEncoding::Utf8WithMark);
+    return out;
+}
+
+uint32_t hashOf(std::string_view folded, uint64_t seed) {
+    uint64_t h = 0xcbf29ce484222325ull ^ seed;  // FNV-1a, then mixed so that every bit counts
+    for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h);
 }
 
 std::string unquoted(std::string value) {
@@ -123,28 +138,114 @@ bool keyWritable(std::string_view key) {
 
 bool valueWritable(std::string_view value) { return !hasLineBreakOrNul(value) && isValidUtf8(value); }
 
+// The line that begins at `begin`, scanned again.
+Line lineAt(std::string_view text, std::size_t begin) {
+    const std::size_t stop = std::min(text.find_first_of("\r\n", begin), text.size());
+    return scanLine(text, {begin, stop});
+}
+
+std::string_view nameOf(std::string_view text, const Line& line) {
+    return text.substr(line.name.begin, line.name.end - line.name.begin);
+}
+
+// Indices into a table of entries by a hash of their names: open addressing,
+// at most half full. An entry is looked up by its hash, then by its name.
+class HashSlots {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // The first entry i of the hash for which same(i) holds, or kNone.
+    template <class HashAt, class Same>
+    [[nodiscard]] uint32_t find(uint32_t hash, const HashAt& hashAt, const Same& same) const {
+        if (m_slots.empty()) return kNone;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const uint32_t entry = m_slots[at];
+            if (entry == kNone) return kNone;
+            if (hashAt(entry) == hash && same(entry)) return entry;
+        }
+    }
+
+    // Entry `entry`, the last of `count` entries, takes a slot.
+    template <class HashAt>
+    void add(uint32_t entry, std::size_t count, const HashAt& hashAt) {
+        if (count * 2 > m_slots.size()) {
+            m_slots.assign(std::max<std::size_t>(16, m_slots.size() * 2), kNone);
+            for (uint32_t i = 0; i < entry; ++i) place(hashAt(i), i);
+        }
+        place(hashAt(entry), entry);
+    }
+
+private:
+    void place(uint32_t hash, uint32_t entry) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = hash & mask;
+        while (m_slots[at] != kNone) at = (at + 1) & mask;
+        m_slots[at] = entry;
+    }
+
+    std::vector<uint32_t> m_slots;
+};
+
 }  // namespace
 
+// The first section of each name and the first key of each name in it, by the
+// offset of their line: a lookup scans that one line again. Some 30 bytes per
+// distinct name, whatever the names' length.
 struct IniDocument::Index {
-    struct Key {
-        Range value;
-        std::size_t rawEnd = 0;
-    };
     struct Section {
-        std::size_t insertAt = 0;     // the end of its last key line, or of its header: where a new key goes
+        std::size_t line = 0;
+        std::size_t insertAt = 0;          // the end of its last key line, or of its header: where a new key goes
+        uint32_t hash = 0;
         bool insertAfterOpenLine = false;  // that line is the file's last and has no line end
-        std::unordered_map<std::string, Key> keys;  // by folded name; the first of duplicates
     };
-    std::unordered_map<std::string, Section> sections;  // by folded name; the first of duplicates
+    struct Key {
+        std::size_t line = 0;
+        uint32_t hash = 0;  // of the name and the section
+        uint32_t section = 0;
+    };
+    std::vector<Section> sections;
+    std::vector<Key> keys;
+    HashSlots sectionSlots;
+    HashSlots keySlots;
     std::string lineEnd = "\n";  // the file's first line end, used for new lines
     bool endsOpen = false;       // the text's last line has no line end
+
+    [[nodiscard]] static uint32_t keyHash(std::string_view folded, uint32_t section) { return hashOf(folded, section + 1ull); }
+
+    [[nodiscard]] uint32_t findSection(std::string_view text, IniEncoding encoding, std::string_view folded,
+                                       std::string& scratch) const {
+        return sectionSlots.find(
+            hashOf(folded, 0), [&](uint32_t i) { return sections[i].hash; },
+            [&](uint32_t i) {
+                fold(scratch, nameOf(text, lineAt(text, sections[i].line)), encoding);
+                return scratch == folded;
+            });
+    }
+
+    [[nodiscard]] uint32_t findKey(std::string_view text, IniEncoding encoding, uint32_t section,
+                                   std::string_view folded, std::string& scratch) const {
+        return keySlots.find(
+            keyHash(folded, section), [&](uint32_t i) { return keys[i].hash; },
+            [&](uint32_t i) {
+                if (keys[i].section != section) return false;
+                fold(scratch, nameOf(text, lineAt(text, keys[i].line)), encoding);
+                return scratch == folded;
+            });
+    }
 };
 
 namespace {
 
 std::shared_ptr<const IniDocument::Index> parse(std::string_view text, IniEncoding encoding) {
-    auto index = std::make_shared<IniDocument::Index>();
-    IniDocument::Index::Section* current = nullptr;  // null before any header and in a repeated section
+    using Index = IniDocument::Index;
+    auto index = std::make_shared<Index>();
+    // Past this many names the rest are not indexed (and read as missing): a file
+    // of billions of lines.
+    constexpr std::size_t kMaxEntries = HashSlots::kNone - 1;
+    uint32_t current = HashSlots::kNone;  // none before any header and in a repeated section
+    std::string name;
+    std::string scratch;
     std::size_t pos = text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
     bool lineEndSeen = false;
     while (pos < text.size()) {
@@ -160,18 +261,26 @@ std::shared_ptr<const IniDocument::Index> parse(std::string_view text, IniEncodi
         const Line line = scanLine(text, {pos, stop});
         const bool open = next == stop;
         if (line.kind == LineKind::Header) {
-            const auto [it, first] = index->sections.try_emplace(
-                fileName(text.substr(line.name.begin, line.name.end - line.name.begin), encoding));
-            current = first ? &it->second : nullptr;
-            if (current) {
-                current->insertAt = next;
-                current->insertAfterOpenLine = open;
+            fold(name, nameOf(text, line), encoding);
+            current = index->findSection(text, encoding, name, scratch) == HashSlots::kNone &&
+                              index->sections.size() < kMaxEntries
+                          ? static_cast<uint32_t>(index->sections.size())
+                          : HashSlots::kNone;
+            if (current != HashSlots::kNone) {
+                index->sections.push_back({pos, next, hashOf(name, 0), open});
+                index->sectionSlots.add(current, index->sections.size(),
+                                        [&](uint32_t i) { return index->sections[i].hash; });
             }
-        } else if (line.kind == LineKind::Key && current) {
-            current->insertAt = next;
-            current->insertAfterOpenLine = open;
-            current->keys.try_emplace(fileName(text.substr(line.name.begin, line.name.end - line.name.begin), encoding),
-                                      IniDocument::Index::Key{line.value, line.rawEnd});
+        } else if (line.kind == LineKind::Key && current != HashSlots::kNone) {
+            index->sections[current].insertAt = next;
+            index->sections[current].insertAfterOpenLine = open;
+            fold(name, nameOf(text, line), encoding);
+            if (index->findKey(text, encoding, current, name, scratch) == HashSlots::kNone &&
+                index->keys.size() < kMaxEntries) {
+                index->keys.push_back({pos, Index::keyHash(name, current), current});
+                index->keySlots.add(static_cast<uint32_t>(index->keys.size() - 1), index->keys.size(),
+                                    [&](uint32_t i) { return index->keys[i].hash; });
+            }
         }
         pos = next;
     }
@@ -179,16 +288,19 @@ std::shared_ptr<const IniDocument::Index> parse(std::string_view text, IniEncodi
     return index;
 }
 
-const IniDocument::Index::Key* findKey(const IniDocument::Index& index, std::string_view section,
-                                       std::string_view key) {
-    const auto s = index.sections.find(wantedName(section));
-    if (s == index.sections.end()) return nullptr;
-    const auto k = s->second.keys.find(wantedName(key));
-    return k == s->second.keys.end() ? nullptr : &k->second;
+// The line of a key, when the section and the key are there.
+std::optional<Line> findKeyLine(const IniDocument::Index& index, std::string_view text, IniEncoding encoding,
+                                std::string_view section, std::string_view key) {
+    std::string scratch;
+    const uint32_t s = index.findSection(text, encoding, wantedName(section), scratch);
+    if (s == HashSlots::kNone) return std::nullopt;
+    const uint32_t k = index.findKey(text, encoding, s, wantedName(key), scratch);
+    if (k == HashSlots::kNone) return std::nullopt;
+    return lineAt(text, index.keys[k].line);
 }
 
-std::string readValue(std::string_view text, const IniDocument::Index::Key& key, IniEncoding encoding) {
-    const std::string full = unquoted(decode(text.substr(key.value.begin, key.value.end - key.value.begin), encoding));
+std::string readValue(std::string_view text, const Line& line, IniEncoding encoding) {
+    const std::string full = unquoted(decode(text.substr(line.value.begin, line.value.end - line.value.begin), encoding));
     return std::string(utf8Prefix(full, kMaxValueChars));
 }
 
@@ -225,9 +337,9 @@ std::string IniDocument::bytes() const {
 }
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
-    const Index::Key* found = findKey(*m_index, section, key);
-    if (!found) return std::nullopt;
-    return readValue(m_text, *found, m_encoding);
+    const auto line = findKeyLine(*m_index, m_text, m_encoding, section, key);
+    if (!line) return std::nullopt;
+    return readValue(m_text, *line, m_encoding);
 }
 
 std::string IniDocument::readString(std::string_view section, std::string_view key,
@@ -282,8 +394,9 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
     };
     const Index& index = *m_index;
     const std::string_view text = m_text;
-    const auto sectionIt = index.sections.find(wantedName(section));
-    const Index::Section* found = sectionIt == index.sections.end() ? nullptr : &sectionIt->second;
+    std::string scratch;
+    const uint32_t sectionAt = index.findSection(text, m_encoding, wantedName(section), scratch);
+    const Index::Section* found = sectionAt == HashSlots::kNone ? nullptr : &index.sections[sectionAt];
 
     struct Edit {
         std::size_t at;
@@ -293,20 +406,18 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
     std::vector<Edit> edits;
     std::string added;  // new key lines
     for (const Pending& p : pending) {
-        const Index::Key* key = nullptr;
-        if (found) {
-            const auto k = found->keys.find(wantedName(p.key));
-            if (k != found->keys.end()) key = &k->second;
-        }
+        const uint32_t k =
+            found ? index.findKey(text, m_encoding, sectionAt, wantedName(p.key), scratch) : HashSlots::kNone;
         const std::string value = stored(p.value);
-        if (!key) {
+        if (k == HashSlots::kNone) {
             added += stored(p.key) + "=" + value + index.lineEnd;
             continue;
         }
-        const std::size_t length = key->rawEnd - key->value.begin;
-        const bool sameText = text.substr(key->value.begin, length) == value;
-        const bool readsSame = key->value.end == key->rawEnd && readValue(text, *key, m_encoding) == p.value;
-        if (!sameText && !readsSame) edits.push_back({key->value.begin, length, value});
+        const Line key = lineAt(text, index.keys[k].line);
+        const std::size_t length = key.rawEnd - key.value.begin;
+        const bool sameText = text.substr(key.value.begin, length) == value;
+        const bool readsSame = key.value.end == key.rawEnd && readValue(text, key, m_encoding) == p.value;
+        if (!sameText && !readsSame) edits.push_back({key.value.begin, length, value});
     }
     if (!added.empty()) {
         if (found) {

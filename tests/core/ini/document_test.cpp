@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace zentrel {
@@ -256,6 +258,42 @@ TEST(IniDocumentWrite, ABatchWritesWhatTheSameWritesInTurnWould) {
         IniDocument batch(c.before);
         EXPECT_EQ(batch.setValues("S", c.keys), allTaken);
         EXPECT_EQ(batch.bytes(), inTurn.bytes());
+    }
+}
+
+// Random texts built from the bytes that matter to the reader: after any write,
+// the written key reads back as written and every other key as before.
+TEST(IniDocumentWrite, OnAnyTextAWriteChangesThatKeyAlone) {
+    const std::string_view pieces[] = {"[", "]", "=", std::string_view("\0", 1), "\v", "\f", "\x1A", " ", "\t", "\r",
+                                       "\n", "\r\n", ";", "\"", "'", "S", "s", "T", "k", "K", "j", "1", "\xE9", "\xC3\xA8"};
+    const std::string_view starts[] = {"", "", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    const char* const sections[] = {"S", "T", ""};
+    const char* const keys[] = {"k", "j", "K"};
+    const char* const values[] = {"1", "", "\xE6\x96\x87", "\xC3\xA8", "a=b"};
+    std::mt19937 random(1234);
+    const auto pick = [&](const auto& table) { return table[random() % std::size(table)]; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(pick(starts));
+        const std::size_t count = random() % 40;
+        for (std::size_t i = 0; i < count; ++i) text += pick(pieces);
+        if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) text.resize(2 + (text.size() - 2) / 2 * 2);
+        SCOPED_TRACE(testing::PrintToString(text));
+        IniDocument doc(text);
+        const std::string section = pick(sections), key = pick(keys), value = pick(values);
+        std::vector<std::optional<std::string>> before;
+        for (const char* s : sections) {
+            for (const char* k : keys) before.push_back(doc.value(s, k));
+        }
+        ASSERT_TRUE(doc.setValue(section, key, value));
+        const IniDocument reread(doc.bytes());
+        std::size_t i = 0;
+        for (const char* s : sections) {
+            for (const char* k : keys) {
+                const bool written = s == section && (k[0] | 0x20) == (key[0] | 0x20);
+                EXPECT_EQ(reread.value(s, k), written ? std::optional<std::string>(value) : before[i]) << s << '/' << k;
+                ++i;
+            }
+        }
     }
 }
 
