@@ -108,6 +108,17 @@ struct WriteCase {
     std::string after;
 };
 
+// Each write gives the text `after` and reads back as written.
+void expectWrites(std::span<const WriteCase> cases) {
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument doc(c.before);
+        EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
+        EXPECT_EQ(doc.bytes(), c.after);
+        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.value));
+    }
+}
+
 TEST(IniDocumentWrite, ChangesOnlyTheLineItMust) {
     const WriteCase cases[] = {
         {"new file", "", "S", "k", "1", "[S]\nk=1\n"},
@@ -131,13 +142,7 @@ TEST(IniDocumentWrite, ChangesOnlyTheLineItMust) {
         {"ANSI file stays ANSI", "[S]\nk=\xE8\n", "S", "k", "Centim\xC3\xA8tres", "[S]\nk=Centim\xE8tres\n"},
         {"empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
     };
-    for (const WriteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        IniDocument doc(c.before);
-        EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
-        EXPECT_EQ(doc.bytes(), c.after);
-        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.value));
-    }
+    expectWrites(cases);
 }
 
 TEST(IniDocumentWrite, RefusesWhatWouldInjectLines) {
@@ -178,13 +183,7 @@ TEST(IniDocumentWrite, EveryChangedLineIsFoundAgainByARead) {
          "\xE6\x96\x87\xE6\xB3\x89\xE9\xA9\xBF",
          "\xEF\xBB\xBF[Settings]\r\nFontName=\xE6\x96\x87\xE6\xB3\x89\xE9\xA9\xBF\r\nUnit=Centim\xC3\xA8tres\r\n"},
     };
-    for (const WriteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        IniDocument doc(c.before);
-        EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
-        EXPECT_EQ(doc.bytes(), c.after);
-        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.value));
-    }
+    expectWrites(cases);
 }
 
 TEST(IniDocumentWrite, AnAnsiFileMadeUtf8KeepsEveryOtherValue) {
