@@ -1,5 +1,8 @@
 #include "core/ini/document.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ini/integer.h"
@@ -11,17 +14,12 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::size_t kMaxValueChars = 2047;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// 0x1A is the old end-of-file mark, which the profile functions also skip.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
 
 struct Range {
     std::size_t begin = 0;
@@ -34,114 +32,87 @@ Range trimmed(std::string_view text, Range r) {
     return r;
 }
 
+// A NUL ends a name or a value where it stands; what was trimmed before stays trimmed,
+// and nothing is trimmed again.
+Range cutAtNul(std::string_view text, Range r) {
+    const std::size_t nul = text.substr(0, r.end).find('\0', r.begin);
+    if (nul != std::string_view::npos) r.end = nul;
+    return r;
+}
+
 enum class LineKind { Other, Header, Key };
 
+// One line's parts, as offsets into the text.
 struct Line {
-    Range whole;    // the line with its line end
-    Range content;  // without the line end
     LineKind kind = LineKind::Other;
-    Range name;     // section or key name, trimmed
-    Range value;    // key value, trimmed, line bytes up to a NUL not counted
-    Range rawValue; // key value, trimmed, NUL bytes included: what a write replaces
+    Range name;         // section or key name, trimmed, cut at a NUL
+    Range value;        // what a read returns before quotes are removed: trimmed, cut at a NUL
+    std::size_t rawEnd = 0;  // the trimmed end of the value, NUL and what follows it included
 };
 
-Line scanLine(std::string_view text, Range whole, Range content) {
-    Line line{whole, content, LineKind::Other, {}, {}, {}};
+// `content` is the line without its line end.
+Line scanLine(std::string_view text, Range content) {
+    Line line;
     const Range body = trimmed(text, content);
     if (body.begin == body.end || text[body.begin] == ';') return line;
+    const std::string_view bodyText = text.substr(body.begin, body.end - body.begin);
 
-    if (text[body.begin] == '[') {
-        const std::size_t close = text.substr(0, content.end).rfind(']');
-        if (close != std::string_view::npos && close > body.begin) {
+    if (bodyText.front() == '[') {
+        const std::size_t close = bodyText.rfind(']');
+        if (close != std::string_view::npos && close > 0) {
             line.kind = LineKind::Header;
-            line.name = trimmed(text, {body.begin + 1, close});
+            line.name = cutAtNul(text, trimmed(text, {body.begin + 1, body.begin + close}));
             return line;
         }
     }
 
-    const std::size_t eq = text.substr(0, content.end).find('=', body.begin);
+    const std::size_t eq = bodyText.find('=');
     if (eq == std::string_view::npos) return line;
     line.kind = LineKind::Key;
-    line.name = trimmed(text, {body.begin, eq});
-    line.rawValue = trimmed(text, {eq + 1, content.end});
-    std::size_t valueEnd = line.rawValue.end;
-    const std::size_t nul = text.substr(0, valueEnd).find('\0', line.rawValue.begin);
-    if (nul != std::string_view::npos) valueEnd = nul;
-    line.value = trimmed(text, {line.rawValue.begin, valueEnd});
+    line.name = cutAtNul(text, trimmed(text, {body.begin, body.begin + eq}));
+    const Range raw = trimmed(text, {body.begin + eq + 1, body.end});
+    line.value = cutAtNul(text, raw);
+    line.rawEnd = raw.end;
     return line;
 }
 
-std::vector<Line> scanLines(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t pos = text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
-    while (pos < text.size()) {
-        std::size_t stop = text.find_first_of("\r\n", pos);
-        std::size_t next = stop;
-        if (stop == std::string_view::npos) {
-            stop = next = text.size();
-        } else if (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') {
-            next = stop + 2;
-        } else {
-            next = stop + 1;
-        }
-        lines.push_back(scanLine(text, {pos, next}, {pos, stop}));
-        pos = next;
+// Text read from the file, as UTF-8 for the program.
+std::string decode(std::string_view raw, IniEncoding encoding) {
+    switch (encoding) {
+    case IniEncoding::Utf8:
+        return std::string(raw);  // the whole file is valid UTF-8
+    case IniEncoding::Windows1252:
+        return cp1252ToUtf8(raw);
+    default:
+        return replaceInvalidUtf8(raw);
     }
-    return lines;
 }
 
-std::string_view lineEndOf(std::string_view text) {
-    const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos) return "\n";
-    if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
-    return "\n";
+// Names are compared in a folded form: UTF-8, ASCII letters in lower case.
+// Folded into a buffer that the caller reuses, so that parsing allocates
+// nothing per line.
+void fold(std::string& out, std::string_view raw, IniEncoding encoding) {
+    out.clear();
+    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) out.append(raw);
+    else out = decode(raw, encoding);
+    for (char& c : out) c = lowerAscii(c);
 }
 
-bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
-
-// Where a section's lines lie: its header, and its key lines in order.
-struct SectionLines {
-    std::size_t header = 0;
-    std::vector<std::size_t> keys;
-};
-
-}  // namespace
-
-IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes)) {
-    const std::string_view text = m_bytes;
-    m_ansi = text.substr(0, kUtf8Bom.size()) != kUtf8Bom && !isValidUtf8(text);
+// A name asked for by the program ends at a NUL, as a C string does.
+std::string wantedName(std::string_view name) {
+    std::string out;
+    fold(out, name.substr(0, name.find('\0')), IniEncoding::Utf8WithMark);
+    return out;
 }
 
-namespace {
-
-std::string decodeRange(std::string_view text, Range r, bool ansi) {
-    const std::string_view raw = text.substr(r.begin, r.end - r.begin);
-    return ansi ? cp1252ToUtf8(raw) : std::string(raw);
-}
-
-bool nameMatches(std::string_view text, Range r, std::string_view wanted, bool ansi) {
-    return equalNoCase(decodeRange(text, r, ansi), wanted);
-}
-
-std::optional<SectionLines> findSection(const std::vector<Line>& lines, std::string_view text,
-                                        std::string_view section, bool ansi) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != LineKind::Header || !nameMatches(text, lines[i].name, section, ansi)) continue;
-        SectionLines found{i, {}};
-        for (std::size_t k = i + 1; k < lines.size() && lines[k].kind != LineKind::Header; ++k) {
-            if (lines[k].kind == LineKind::Key) found.keys.push_back(k);
-        }
-        return found;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> findKey(const std::vector<Line>& lines, const SectionLines& section,
-                                   std::string_view text, std::string_view key, bool ansi) {
-    for (const std::size_t k : section.keys) {
-        if (nameMatches(text, lines[k].name, key, ansi)) return k;
-    }
-    return std::nullopt;
+uint32_t hashOf(std::string_view folded, uint64_t seed) {
+    uint64_t h = 0xcbf29ce484222325ull ^ seed;  // FNV-1a, then mixed so that every bit counts
+    for (const char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h);
 }
 
 std::string unquoted(std::string value) {
@@ -151,17 +122,224 @@ std::string unquoted(std::string value) {
     return value;
 }
 
+bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+
+bool hasOuterBlank(std::string_view s) { return !s.empty() && (isBlank(s.front()) || isBlank(s.back())); }
+
+bool sectionWritable(std::string_view section) {
+    return !hasLineBreakOrNul(section) && section.find(']') == section.npos && !hasOuterBlank(section) &&
+           isValidUtf8(section);
+}
+
+bool keyWritable(std::string_view key) {
+    return !key.empty() && !hasLineBreakOrNul(key) && key.find('=') == key.npos && !hasOuterBlank(key) &&
+           key.front() != ';' && key.front() != '[' && isValidUtf8(key);
+}
+
+bool valueWritable(std::string_view value) { return !hasLineBreakOrNul(value) && isValidUtf8(value); }
+
+// The line that begins at `begin`, scanned again.
+Line lineAt(std::string_view text, std::size_t begin) {
+    const std::size_t stop = std::min(text.find_first_of("\r\n", begin), text.size());
+    return scanLine(text, {begin, stop});
+}
+
+std::string_view nameOf(std::string_view text, const Line& line) {
+    return text.substr(line.name.begin, line.name.end - line.name.begin);
+}
+
+// Indices into a table of entries by a hash of their names: open addressing,
+// at most half full. An entry is looked up by its hash, then by its name.
+class HashSlots {
+public:
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    // The first entry i of the hash for which same(i) holds, or kNone.
+    template <class HashAt, class Same>
+    [[nodiscard]] uint32_t find(uint32_t hash, const HashAt& hashAt, const Same& same) const {
+        if (m_slots.empty()) return kNone;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const uint32_t entry = m_slots[at];
+            if (entry == kNone) return kNone;
+            if (hashAt(entry) == hash && same(entry)) return entry;
+        }
+    }
+
+    // Entry `entry`, the last of `count` entries, takes a slot.
+    template <class HashAt>
+    void add(uint32_t entry, std::size_t count, const HashAt& hashAt) {
+        if (count * 2 > m_slots.size()) {
+            m_slots.assign(std::max<std::size_t>(16, m_slots.size() * 2), kNone);
+            for (uint32_t i = 0; i < entry; ++i) place(hashAt(i), i);
+        }
+        place(hashAt(entry), entry);
+    }
+
+private:
+    void place(uint32_t hash, uint32_t entry) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = hash & mask;
+        while (m_slots[at] != kNone) at = (at + 1) & mask;
+        m_slots[at] = entry;
+    }
+
+    std::vector<uint32_t> m_slots;
+};
+
 }  // namespace
 
-std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
-    const std::string_view text = m_bytes;
-    const std::vector<Line> lines = scanLines(text);
-    const auto found = findSection(lines, text, section, m_ansi);
-    if (!found) return std::nullopt;
-    const auto k = findKey(lines, *found, text, key, m_ansi);
-    if (!k) return std::nullopt;
-    const std::string full = unquoted(decodeRange(text, lines[*k].value, m_ansi));
+// The first section of each name and the first key of each name in it, by the
+// offset of their line: a lookup scans that one line again. Some 30 bytes per
+// distinct name, whatever the names' length.
+struct IniDocument::Index {
+    struct Section {
+        std::size_t line = 0;
+        std::size_t insertAt = 0;          // the end of its last key line, or of its header: where a new key goes
+        uint32_t hash = 0;
+        bool insertAfterOpenLine = false;  // that line is the file's last and has no line end
+    };
+    struct Key {
+        std::size_t line = 0;
+        uint32_t hash = 0;  // of the name and the section
+        uint32_t section = 0;
+    };
+    std::vector<Section> sections;
+    std::vector<Key> keys;
+    HashSlots sectionSlots;
+    HashSlots keySlots;
+    std::string lineEnd = "\n";  // the file's first line end, used for new lines
+    bool endsOpen = false;       // the text's last line has no line end
+
+    [[nodiscard]] static uint32_t keyHash(std::string_view folded, uint32_t section) { return hashOf(folded, section + 1ull); }
+
+    [[nodiscard]] uint32_t findSection(std::string_view text, IniEncoding encoding, std::string_view folded,
+                                       std::string& scratch) const {
+        return sectionSlots.find(
+            hashOf(folded, 0), [&](uint32_t i) { return sections[i].hash; },
+            [&](uint32_t i) {
+                fold(scratch, nameOf(text, lineAt(text, sections[i].line)), encoding);
+                return scratch == folded;
+            });
+    }
+
+    [[nodiscard]] uint32_t findKey(std::string_view text, IniEncoding encoding, uint32_t section,
+                                   std::string_view folded, std::string& scratch) const {
+        return keySlots.find(
+            keyHash(folded, section), [&](uint32_t i) { return keys[i].hash; },
+            [&](uint32_t i) {
+                if (keys[i].section != section) return false;
+                fold(scratch, nameOf(text, lineAt(text, keys[i].line)), encoding);
+                return scratch == folded;
+            });
+    }
+};
+
+namespace {
+
+std::shared_ptr<const IniDocument::Index> parse(std::string_view text, IniEncoding encoding) {
+    using Index = IniDocument::Index;
+    auto index = std::make_shared<Index>();
+    // Past this many names the rest are not indexed (and read as missing): a file
+    // of billions of lines.
+    constexpr std::size_t kMaxEntries = HashSlots::kNone - 1;
+    uint32_t current = HashSlots::kNone;  // none before any header and in a repeated section
+    std::string name;
+    std::string scratch;
+    std::size_t pos = text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
+    bool lineEndSeen = false;
+    while (pos < text.size()) {
+        std::size_t stop = text.find_first_of("\r\n", pos);
+        std::size_t next = stop;
+        if (stop == std::string_view::npos) {
+            stop = next = text.size();
+        } else {
+            next = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? stop + 2 : stop + 1;
+            if (!lineEndSeen) index->lineEnd = std::string(text.substr(stop, next - stop));
+            lineEndSeen = true;
+        }
+        const Line line = scanLine(text, {pos, stop});
+        const bool open = next == stop;
+        if (line.kind == LineKind::Header) {
+            fold(name, nameOf(text, line), encoding);
+            current = index->findSection(text, encoding, name, scratch) == HashSlots::kNone &&
+                              index->sections.size() < kMaxEntries
+                          ? static_cast<uint32_t>(index->sections.size())
+                          : HashSlots::kNone;
+            if (current != HashSlots::kNone) {
+                index->sections.push_back({pos, next, hashOf(name, 0), open});
+                index->sectionSlots.add(current, index->sections.size(),
+                                        [&](uint32_t i) { return index->sections[i].hash; });
+            }
+        } else if (line.kind == LineKind::Key && current != HashSlots::kNone) {
+            index->sections[current].insertAt = next;
+            index->sections[current].insertAfterOpenLine = open;
+            fold(name, nameOf(text, line), encoding);
+            if (index->findKey(text, encoding, current, name, scratch) == HashSlots::kNone &&
+                index->keys.size() < kMaxEntries) {
+                index->keys.push_back({pos, Index::keyHash(name, current), current});
+                index->keySlots.add(static_cast<uint32_t>(index->keys.size() - 1), index->keys.size(),
+                                    [&](uint32_t i) { return index->keys[i].hash; });
+            }
+        }
+        pos = next;
+    }
+    index->endsOpen = !text.empty() && !isLineBreak(text.back()) && text != kUtf8Bom;
+    return index;
+}
+
+// The line of a key, when the section and the key are there.
+std::optional<Line> findKeyLine(const IniDocument::Index& index, std::string_view text, IniEncoding encoding,
+                                std::string_view section, std::string_view key) {
+    std::string scratch;
+    const uint32_t s = index.findSection(text, encoding, wantedName(section), scratch);
+    if (s == HashSlots::kNone) return std::nullopt;
+    const uint32_t k = index.findKey(text, encoding, s, wantedName(key), scratch);
+    if (k == HashSlots::kNone) return std::nullopt;
+    return lineAt(text, index.keys[k].line);
+}
+
+std::string readValue(std::string_view text, const Line& line, IniEncoding encoding) {
+    const std::string full = unquoted(decode(text.substr(line.value.begin, line.value.end - line.value.begin), encoding));
     return std::string(utf8Prefix(full, kMaxValueChars));
+}
+
+}  // namespace
+
+IniDocument::IniDocument() : m_index(parse({}, m_encoding)) {}
+
+IniDocument::IniDocument(std::string bytes) {
+    const std::string_view view = bytes;
+    const bool le = view.starts_with("\xFF\xFE");
+    if (le || view.starts_with("\xFE\xFF")) {
+        m_encoding = le ? IniEncoding::Utf16LE : IniEncoding::Utf16BE;
+        const std::string_view units = view.substr(2);
+        if (units.size() % 2 != 0) m_oddByte = std::string(units.substr(units.size() - 1));
+        m_text = std::string(kUtf8Bom) + utf16ToText(units, !le);
+    } else {
+        if (view.starts_with(kUtf8Bom)) m_encoding = IniEncoding::Utf8WithMark;
+        else m_encoding = isValidUtf8(view) ? IniEncoding::Utf8 : IniEncoding::Windows1252;
+        m_text = std::move(bytes);
+    }
+    reindex();
+}
+
+void IniDocument::reindex() {
+    m_index = parse(m_text, m_encoding);
+    m_parsedBytes += m_text.size();
+}
+
+std::string IniDocument::bytes() const {
+    if (m_encoding != IniEncoding::Utf16LE && m_encoding != IniEncoding::Utf16BE) return m_text;
+    const bool be = m_encoding == IniEncoding::Utf16BE;
+    return (be ? "\xFE\xFF" : "\xFF\xFE") + utf16FromText(std::string_view(m_text).substr(kUtf8Bom.size()), be) +
+           m_oddByte;
+}
+
+std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+    const auto line = findKeyLine(*m_index, m_text, m_encoding, section, key);
+    if (!line) return std::nullopt;
+    return readValue(m_text, *line, m_encoding);
 }
 
 std::string IniDocument::readString(std::string_view section, std::string_view key,
@@ -180,47 +358,99 @@ bool IniDocument::readBool(std::string_view section, std::string_view key, bool 
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+void IniDocument::becomeUtf8WithMark() {
+    m_text = std::string(kUtf8Bom) + cp1252ToUtf8(m_text);
+    m_encoding = IniEncoding::Utf8WithMark;
+    reindex();
+}
+
+bool IniDocument::setValues(std::string_view section, std::span<const IniAssignment> assignments) {
+    if (!sectionWritable(section)) return false;
+
+    // Each key once, at its first place in the batch, with its last value.
+    struct Pending {
+        std::string_view key;
+        std::string_view value;
+    };
+    std::vector<Pending> pending;
+    std::unordered_map<std::string, std::size_t> seen;
+    bool allTaken = true;
+    bool fitsAnsi = static_cast<bool>(utf8ToCp1252(section));
+    for (const IniAssignment& a : assignments) {
+        if (!keyWritable(a.key) || !valueWritable(a.value)) {
+            allTaken = false;
+            continue;
+        }
+        const auto [it, first] = seen.try_emplace(wantedName(a.key), pending.size());
+        if (first) pending.push_back({a.key, a.value});
+        else pending[it->second].value = a.value;
+        fitsAnsi = fitsAnsi && utf8ToCp1252(a.key) && utf8ToCp1252(a.value);
+    }
+    if (pending.empty()) return allTaken;
+    if (m_encoding == IniEncoding::Windows1252 && !fitsAnsi) becomeUtf8WithMark();
+
+    const auto stored = [&](std::string_view text) {
+        return m_encoding == IniEncoding::Windows1252 ? *utf8ToCp1252(text) : std::string(text);
+    };
+    const Index& index = *m_index;
+    const std::string_view text = m_text;
+    std::string scratch;
+    const uint32_t sectionAt = index.findSection(text, m_encoding, wantedName(section), scratch);
+    const Index::Section* found = sectionAt == HashSlots::kNone ? nullptr : &index.sections[sectionAt];
+
+    struct Edit {
+        std::size_t at;
+        std::size_t length;  // bytes replaced
+        std::string text;
+    };
+    std::vector<Edit> edits;
+    std::string added;  // new key lines
+    for (const Pending& p : pending) {
+        const uint32_t k =
+            found ? index.findKey(text, m_encoding, sectionAt, wantedName(p.key), scratch) : HashSlots::kNone;
+        const std::string value = stored(p.value);
+        if (k == HashSlots::kNone) {
+            added += stored(p.key) + "=" + value + index.lineEnd;
+            continue;
+        }
+        const Line key = lineAt(text, index.keys[k].line);
+        const std::size_t length = key.rawEnd - key.value.begin;
+        const bool sameText = text.substr(key.value.begin, length) == value;
+        const bool readsSame = key.value.end == key.rawEnd && readValue(text, key, m_encoding) == p.value;
+        if (!sameText && !readsSame) edits.push_back({key.value.begin, length, value});
+    }
+    if (!added.empty()) {
+        if (found) {
+            if (found->insertAfterOpenLine) added.insert(0, index.lineEnd);
+            edits.push_back({found->insertAt, 0, std::move(added)});
+        } else {
+            const std::string header = (index.endsOpen ? index.lineEnd : "") + "[" + stored(section) + "]" + index.lineEnd;
+            edits.push_back({text.size(), 0, header + added});
+        }
+    }
+    if (edits.empty()) return allTaken;
+
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
+    std::size_t grown = 0;
+    for (const Edit& e : edits) grown += e.text.size();
+    std::string result;
+    result.reserve(text.size() + grown);
+    std::size_t copied = 0;
+    for (const Edit& e : edits) {
+        result.append(text.substr(copied, e.at - copied));
+        result.append(e.text);
+        copied = e.at + e.length;
+    }
+    result.append(text.substr(copied));
+    m_text = std::move(result);
+    reindex();
+    return allTaken;
+}
+
 bool IniDocument::setValue(std::string_view section, std::string_view key, std::string_view value) {
-    if (hasLineBreakOrNul(section) || hasLineBreakOrNul(key) || hasLineBreakOrNul(value)) return false;
-    if (section.find(']') != section.npos || key.find('=') != key.npos) return false;
-    if (key.empty() || isBlank(key.front()) || isBlank(key.back()) || key.front() == ';' || key.front() == '[') {
-        return false;
-    }
-
-    // An ANSI file stays ANSI where the value allows it.
-    std::string stored(value);
-    if (m_ansi) {
-        if (auto ansi = utf8ToCp1252(value)) stored = std::move(*ansi);
-    }
-
-    const std::string_view text = m_bytes;
-    const std::string eol(lineEndOf(text));
-    const std::vector<Line> lines = scanLines(text);
-    const auto found = findSection(lines, text, section, m_ansi);
-
-    if (!found) {
-        std::string tail;
-        if (!m_bytes.empty() && m_bytes.back() != '\n' && m_bytes.back() != '\r') tail += eol;
-        tail += "[" + std::string(section) + "]" + eol + std::string(key) + "=" + stored + eol;
-        m_bytes += tail;
-        return true;
-    }
-
-    if (const auto k = findKey(lines, *found, text, key, m_ansi)) {
-        const Line& line = lines[*k];
-        const std::string current = unquoted(decodeRange(text, line.value, m_ansi));
-        const bool sameValue = current == value && line.value.end == line.rawValue.end;
-        if (sameValue) return true;
-        m_bytes.replace(line.rawValue.begin, line.rawValue.end - line.rawValue.begin, stored);
-        return true;
-    }
-
-    // After the section's last key, or right after its header.
-    const Line& after = lines[found->keys.empty() ? found->header : found->keys.back()];
-    std::string insert = std::string(key) + "=" + stored + eol;
-    if (after.content.end == after.whole.end) insert = eol + insert;  // the file's last line had no line end
-    m_bytes.insert(after.whole.end, insert);
-    return true;
+    if (!keyWritable(key) || !valueWritable(value)) return false;
+    const IniAssignment one{std::string(key), std::string(value)};
+    return setValues(section, std::span(&one, 1));
 }
 
 void IniDocument::setInteger(std::string_view section, std::string_view key, int32_t value) {

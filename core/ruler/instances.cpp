@@ -16,11 +16,11 @@ int32_t addWrapping(int32_t value, int32_t delta) {
 }
 
 std::optional<IniWriteError> addToCounter(const fs::path& counterFile, int32_t delta, int32_t* newValue) {
-    IniDocument doc = loadIniFile(counterFile);
-    const int32_t value = addWrapping(doc.readInteger(kSection, kKey, 0), delta);
-    if (newValue) *newValue = value;
-    doc.setInteger(kSection, kKey, value);
-    return saveIniFile(counterFile, doc);
+    return updateIniFile(counterFile, [&](IniDocument& doc) {
+        const int32_t value = addWrapping(doc.readInteger(kSection, kKey, 0), delta);
+        if (newValue) *newValue = value;
+        doc.setInteger(kSection, kKey, value);
+    });
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "core/ruler/settings.h"
 
 #include <algorithm>
-
+#include <string>
+#include <vector>
 
 namespace zentrel {
 namespace {
@@ -52,9 +53,10 @@ Rect showableBounds(const Rect& read, const Rect& current) {
 }
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {
-    const auto integer = [&](const char* key, int32_t value) { doc.setInteger(kSection, key, value); };
+    std::vector<IniAssignment> keys;
+    const auto integer = [&](const char* key, int32_t value) { keys.push_back({key, std::to_string(value)}); };
     const auto colour = [&](const char* key, Color value) { integer(key, static_cast<int32_t>(value)); };
-    const auto boolean = [&](const char* key, bool value) { doc.setBool(kSection, key, value); };
+    const auto boolean = [&](const char* key, bool value) { keys.push_back({key, value ? "1" : "0"}); };
     colour("MarkColor", s.markColor);
     integer("Left", s.bounds.left);
     integer("Top", s.bounds.top);
@@ -64,8 +66,7 @@ void writeSettings(IniDocument& doc, const RulerSettings& s) {
     integer("Division", s.divisions);
     integer("Tick", s.labelStep);
     integer("HorzVert", s.horzVert);
-    // A font name that could break the file's lines is left as it was.
-    (void)doc.setValue(kSection, "FontName", s.fontName);
+    keys.push_back({"FontName", s.fontName});
     integer("FontSize", s.fontSize);
     colour("FontColor", s.fontColor);
     boolean("Inch", s.inch);
@@ -78,12 +79,12 @@ void writeSettings(IniDocument& doc, const RulerSettings& s) {
     boolean("Scale25", s.scale25);
     boolean("ScaleCustom", s.scaleCustom);
     integer("Scale", s.scale);
+    // A font name that could break the file's lines is left as it was.
+    (void)doc.setValues(kSection, keys);
 }
 
 std::optional<IniWriteError> saveSettingsFile(const std::filesystem::path& file, const RulerSettings& settings) {
-    IniDocument doc = loadIniFile(file);
-    writeSettings(doc, settings);
-    return saveIniFile(file, doc);
+    return updateIniFile(file, [&](IniDocument& doc) { writeSettings(doc, settings); });
 }
 
 }  // namespace zentrel

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <vector>
+
 namespace zentrel {
 namespace {
 
@@ -44,10 +48,28 @@ TEST(IniDocumentRead, FollowsTheProfileFunctions) {
         {"byte-order mark skipped", "\xEF\xBB\xBF[S]\nk=1\n", "S", "k", "1"},
         {"NUL ends the value", std::string("[S]\nk=ab\0cd\nj=2\n", 17), "S", "k", "ab"},
         {"lines after a NUL read", std::string("[S]\nk=ab\0cd\nj=2\n", 17), "S", "j", "2"},
+        {"vertical tab, form feed and 0x1A are blanks", "[S]\n\v\x1Ak\f=\v 5\f\x1A\n", "S", "k", "5"},
+        {"a blank line of control blanks", "[S]\n\v\f\x1A\nk=1\n", "S", "k", "1"},
+        {"comment after control blanks", "[S]\n\f;k=1\nk=2\n", "S", "k", "2"},
+        {"other control bytes are no blanks", "[S]\nk=\x01" "5\x7F\n", "S", "k", "\x01" "5\x7F"},
+        {"line without = before the key", "[S]\nk\nk=5\n", "S", "k", "5"},
+        {"quoted 2047 characters kept whole", "[S]\nx=\"" + std::string(2047, 'q') + "\"\n", "S", "x",
+         std::string(2047, 'q')},
+        {"cut counts characters, not bytes", "[S]\nx=" + [] {
+             std::string s;
+             for (int i = 0; i < 3000; ++i) s += "\xC3\xA8";
+             return s;
+         }() + "\n", "S", "x", [] {
+             std::string s;
+             for (int i = 0; i < 2047; ++i) s += "\xC3\xA8";
+             return s;
+         }()},
         {"long line does not disturb", "[S]\nx=" + longLine + "\nk=1\n", "S", "k", "1"},
         {"read cut at 2047 characters", "[S]\nx=" + longLine + "\n", "S", "x", std::string(2047, 'x')},
         {"ANSI text read as Windows-1252", "[S]\nk=Centim\xE8tres\n", "S", "k", "Centim\xC3\xA8tres"},
         {"UTF-8 text kept", "[S]\nk=Centim\xC3\xA8tres\n", "S", "k", "Centim\xC3\xA8tres"},
+        {"UTF-8 without a mark read as UTF-8", "[S]\nk=\xE6\x96\x87\n", "S", "k", "\xE6\x96\x87"},
+        {"ANSI key and section names", "[R\xE8gle]\nLargeur\xE9=7\n", "R\xC3\xA8gle", "Largeur\xC3\xA9", "7"},
         {"missing section", "[T]\nk=1\n", "S", "k", std::nullopt},
         {"keys before any header belong nowhere", "k=1\n[S]\n", "S", "k", std::nullopt},
         {"empty file", "", "S", "k", std::nullopt},
@@ -86,6 +108,17 @@ struct WriteCase {
     std::string after;
 };
 
+// Each write gives the text `after` and reads back as written.
+void expectWrites(std::span<const WriteCase> cases) {
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument doc(c.before);
+        EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
+        EXPECT_EQ(doc.bytes(), c.after);
+        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.value));
+    }
+}
+
 TEST(IniDocumentWrite, ChangesOnlyTheLineItMust) {
     const WriteCase cases[] = {
         {"new file", "", "S", "k", "1", "[S]\nk=1\n"},
@@ -109,23 +142,157 @@ TEST(IniDocumentWrite, ChangesOnlyTheLineItMust) {
         {"ANSI file stays ANSI", "[S]\nk=\xE8\n", "S", "k", "Centim\xC3\xA8tres", "[S]\nk=Centim\xE8tres\n"},
         {"empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
     };
-    for (const WriteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        IniDocument doc(c.before);
-        EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
-        EXPECT_EQ(doc.bytes(), c.after);
-        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.value));
-    }
+    expectWrites(cases);
 }
 
 TEST(IniDocumentWrite, RefusesWhatWouldInjectLines) {
     struct Case { const char* section; const char* key; std::string value; };
     for (const Case& c : {Case{"S", "k", "a\nInch=0"}, Case{"S", "k", "a\rb"}, Case{"S", "k", std::string("a\0b", 3)},
-                          Case{"S]\n[T", "k", "v"}, Case{"S", "k=x", "v"}, Case{"S", "", "v"}, Case{"S", " k", "v"}}) {
+                          Case{"S]\n[T", "k", "v"}, Case{"S", "k=x", "v"}, Case{"S", "", "v"}, Case{"S", " k", "v"},
+                          // names a read would never find again
+                          Case{" S", "k", "v"}, Case{"S\v", "k", "v"}, Case{"S", "k\x1A", "v"}, Case{"S", ";k", "v"},
+                          // text that is no UTF-8 cannot be written faithfully in any encoding
+                          Case{"S", "k", "a\xE9"}, Case{"S\xFF", "k", "v"}}) {
         SCOPED_TRACE(c.key);
         IniDocument doc("[S]\nk=1\n");
         EXPECT_FALSE(doc.setValue(c.section, c.key, c.value));
         EXPECT_EQ(doc.bytes(), "[S]\nk=1\n");
+    }
+}
+
+TEST(IniDocumentWrite, EveryChangedLineIsFoundAgainByARead) {
+    using namespace std::string_literals;
+    const WriteCase cases[] = {
+        {"value between control blanks", "[S]\nk=\v1\f\n", "S", "k", "2", "[S]\nk=\v2\f\n"},
+        {"key between control blanks", "[S]\n\vk\x1A=1\n", "S", "k", "2", "[S]\n\vk\x1A=2\n"},
+        {"section between control blanks", "[\fS\v]\nk=1\n", "S", "k", "2", "[\fS\v]\nk=2\n"},
+        {"key name ended by a NUL", "[S]\nk\0x=1\n"s, "S", "k", "2", "[S]\nk\0x=2\n"s},
+        {"section name ended by a NUL", "[S\0x]\nk=1\n"s, "S", "k", "2", "[S\0x]\nk=2\n"s},
+        {"a NUL in a value goes with it", "[S]\nk=1 \0x \n"s, "S", "k", "2", "[S]\nk=2 \n"},
+        {"same text before a NUL is still rewritten", "[S]\nk=2\0x\n"s, "S", "k", "2", "[S]\nk=2\n"},
+        {"a later duplicate section cut by a NUL is not written", "[S]\na=1\n[S\0]\nk=1\n"s, "S", "k", "2",
+         "[S]\na=1\nk=2\n[S\0]\nk=1\n"s},
+        {"a name cut by a NUL is another key", "[S]\nk\0=1\n"s, "S", "k\xC3\xA8", "2", "[S]\nk\0=1\nk\xC3\xA8=2\n"s},
+        {"same value under a mark with bad bytes kept", "\xEF\xBB\xBF[S]\nk=a\xE9\n", "S", "k", "a\xEF\xBF\xBD",
+         "\xEF\xBB\xBF[S]\nk=a\xE9\n"},
+        {"key with bad bytes under a mark", "\xEF\xBB\xBF[S]\nk\xFF=1\n", "S", "k\xEF\xBF\xBD", "2",
+         "\xEF\xBB\xBF[S]\nk\xFF=2\n"},
+        {"a mark alone gets no line end first", "\xEF\xBB\xBF", "S", "k", "1", "\xEF\xBB\xBF[S]\nk=1\n"},
+        {"an ANSI file takes what has no ANSI byte as UTF-8 with a mark",
+         "[Settings]\r\nFontName=Arial\r\nUnit=Centim\xE8tres\r\n", "Settings", "FontName",
+         "\xE6\x96\x87\xE6\xB3\x89\xE9\xA9\xBF",
+         "\xEF\xBB\xBF[Settings]\r\nFontName=\xE6\x96\x87\xE6\xB3\x89\xE9\xA9\xBF\r\nUnit=Centim\xC3\xA8tres\r\n"},
+    };
+    expectWrites(cases);
+}
+
+TEST(IniDocumentWrite, AnAnsiFileMadeUtf8KeepsEveryOtherValue) {
+    IniDocument doc("[Settings]\nUnit=Centim\xE8tres\n[R\xE8gle]\nk=\x80\n");
+    ASSERT_EQ(doc.encoding(), IniEncoding::Windows1252);
+    ASSERT_TRUE(doc.setValue("Settings", "FontName", "\xE6\x96\x87"));
+    EXPECT_EQ(doc.encoding(), IniEncoding::Utf8WithMark);
+    const IniDocument reread(doc.bytes());
+    EXPECT_EQ(reread.value("Settings", "FontName"), "\xE6\x96\x87");
+    EXPECT_EQ(reread.value("Settings", "Unit"), "Centim\xC3\xA8tres");
+    EXPECT_EQ(reread.value("R\xC3\xA8gle", "k"), "\xE2\x82\xAC");
+}
+
+// A UTF-16 file as a Windows editor saves it: the mark, then the text.
+std::string utf16(std::string_view ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
+TEST(IniDocumentUtf16, IsReadAndWrittenBackInItsEncoding) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string file = utf16("; mine\r\n[Settings]\r\nLeft = 5\r\n[Other]\r\nx=1\r\n", bigEndian);
+        IniDocument doc(file);
+        EXPECT_EQ(doc.encoding(), bigEndian ? IniEncoding::Utf16BE : IniEncoding::Utf16LE);
+        EXPECT_EQ(doc.readInteger("Settings", "Left", 0), 5);
+        EXPECT_EQ(doc.bytes(), file);  // nothing changed, nothing rewritten
+        ASSERT_TRUE(doc.setValue("Settings", "Left", "-20"));
+        ASSERT_TRUE(doc.setValue("Settings", "Top", "7"));
+        ASSERT_TRUE(doc.setValue("New", "k", "v"));
+        EXPECT_EQ(doc.bytes(), utf16("; mine\r\n[Settings]\r\nLeft = -20\r\nTop=7\r\n[Other]\r\nx=1\r\n[New]\r\nk=v\r\n",
+                                     bigEndian));
+    }
+}
+
+TEST(IniDocumentUtf16, CharactersBeyondAsciiAndBrokenUnits) {
+    // "[S]\nk=" then U+00E8, a surrogate pair (U+1F600), a lone surrogate, then an odd last byte.
+    const std::string file = std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\xE8\0\x3D\xD8\x00\xDE\x00\xD8\n\0", 24) + "\x41";
+    IniDocument doc(file);
+    EXPECT_EQ(doc.value("S", "k"), "\xC3\xA8\xF0\x9F\x98\x80\xEF\xBF\xBD");
+    EXPECT_EQ(doc.bytes(), file);
+    ASSERT_TRUE(doc.setValue("S", "j", "\xE6\x96\x87"));
+    EXPECT_EQ(doc.bytes(), file.substr(0, 24) + std::string("j\0=\0\x87\x65\n\0", 8) + "\x41");
+    EXPECT_EQ(IniDocument(doc.bytes()).value("S", "j"), "\xE6\x96\x87");
+}
+
+TEST(IniDocumentWrite, ABatchWritesWhatTheSameWritesInTurnWould) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<IniAssignment> keys;
+    };
+    const Case cases[] = {
+        {"new file", "", {{"b", "1"}, {"a", "2"}, {"c", "3"}}},
+        {"replace and add", "[S]\r\nb=0\r\n\r\n[T]\r\nz=1\r\n", {{"a", "1"}, {"B", "2"}, {"c", ""}}},
+        {"a key twice: first place, last value", "[S]\nx=1\n", {{"k", "1"}, {"x", "9"}, {"K", "2"}, {"x", "1"}}},
+        {"refused ones skipped", "[S]\nk=1", {{"k", "a\nb"}, {"j", "2"}, {"", "3"}, {"k", "4"}}},
+        {"same values", "[S]\nk = \"1\"\nj=2\n", {{"k", "1"}, {"j", "2"}}},
+        {"ANSI made UTF-8 by one value", "[S]\nk=\xE8\n", {{"k", "\xC3\xA8"}, {"f", "\xE6\x96\x87"}, {"g", "\xC3\xA9"}}},
+        {"UTF-16", utf16("[S]\r\nk=1\r\n", false), {{"k", "2"}, {"j", "\xE6\x96\x87"}}},
+        {"last line open", "[T]\nx=1", {{"k", "1"}, {"j", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument inTurn(c.before);
+        bool allTaken = true;
+        for (const IniAssignment& a : c.keys) allTaken = inTurn.setValue("S", a.key, a.value) && allTaken;
+        IniDocument batch(c.before);
+        EXPECT_EQ(batch.setValues("S", c.keys), allTaken);
+        EXPECT_EQ(batch.bytes(), inTurn.bytes());
+    }
+}
+
+// Random texts built from the bytes that matter to the reader: after any write,
+// the written key reads back as written and every other key as before.
+TEST(IniDocumentWrite, OnAnyTextAWriteChangesThatKeyAlone) {
+    const std::string_view pieces[] = {"[", "]", "=", std::string_view("\0", 1), "\v", "\f", "\x1A", " ", "\t", "\r",
+                                       "\n", "\r\n", ";", "\"", "'", "S", "s", "T", "k", "K", "j", "1", "\xE9", "\xC3\xA8"};
+    const std::string_view starts[] = {"", "", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    const char* const sections[] = {"S", "T", ""};
+    const char* const keys[] = {"k", "j", "K"};
+    const char* const values[] = {"1", "", "\xE6\x96\x87", "\xC3\xA8", "a=b"};
+    std::mt19937 random(1234);
+    const auto pick = [&](const auto& table) { return table[random() % std::size(table)]; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(pick(starts));
+        const std::size_t count = random() % 40;
+        for (std::size_t i = 0; i < count; ++i) text += pick(pieces);
+        if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) text.resize(2 + (text.size() - 2) / 2 * 2);
+        SCOPED_TRACE(testing::PrintToString(text));
+        IniDocument doc(text);
+        const std::string section = pick(sections), key = pick(keys), value = pick(values);
+        std::vector<std::optional<std::string>> before;
+        for (const char* s : sections) {
+            for (const char* k : keys) before.push_back(doc.value(s, k));
+        }
+        ASSERT_TRUE(doc.setValue(section, key, value));
+        const IniDocument reread(doc.bytes());
+        std::size_t i = 0;
+        for (const char* s : sections) {
+            for (const char* k : keys) {
+                const bool written = s == section && (k[0] | 0x20) == (key[0] | 0x20);
+                EXPECT_EQ(reread.value(s, k), written ? std::optional<std::string>(value) : before[i]) << s << '/' << k;
+                ++i;
+            }
+        }
     }
 }
 
