@@ -1,5 +1,6 @@
 """Starting a ruler, its scale on the screen, closing it, and what it remembers."""
 
+import os
 import unittest
 
 from harness import RulerTestCase, wait_until
@@ -87,6 +88,18 @@ class HighResolutionDesktop(RulerTestCase):
         self.assertNotEqual(shot.pixel(96, 41), GREY)
         self.assertEqual(shot.pixel(60, 43), GREY)
         self.assertNotEqual(shot.pixel(60, 42), GREY)
+
+
+class FolderNames(RulerTestCase):
+    def test_a_folder_name_that_is_not_utf8_keeps_the_files_beside_the_program(self):
+        folder = self.scratch / os.fsdecode(b"r\xe8gle")  # "règle" as a Windows-1252 name
+        folder.mkdir()
+        ruler = self.ruler(folder).start()
+        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=1\n")
+        self.desktop.click(50 + 7, 4 + 7)  # the exit button
+        self.assertEqual(ruler.wait_exit(), 0)
+        self.assertIn("Width=477\n", ruler.read("Ruler1.ini"))
+        self.assertEqual(sorted(p.name for p in self.scratch.iterdir()), [folder.name])
 
 
 class UnderAWindowManager(RulerTestCase):

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -24,13 +25,18 @@ Application::Application(QString title, QString helpFile)
 Application::~Application() = default;
 
 std::filesystem::path Application::exeName() {
-    return std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
+    // The kernel's link keeps the path's bytes; Qt's answer is empty for a folder
+    // whose name is not valid UTF-8, which would put the settings in the current folder.
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return exe;
 }
 
 QPoint Application::cursorPos() { return QCursor::pos(); }
 
 void Application::startProgram(const std::filesystem::path& program, const QStringList& arguments) {
-    QProcess::startDetached(QString::fromStdString(program.string()), arguments);
+    QProcess::startDetached(QFile::decodeName(program.c_str()), arguments);
 }
 
 void Application::helpCommand(HelpCommand command, int data) { m_help->command(command, data); }
