@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ruler/main_menu.h"
+#include "tests/support/unusual_settings.h"
 
 namespace zentrel {
 namespace {
@@ -34,21 +35,7 @@ TEST(RulerState, RadioKeysAppliedInReadOrderLeaveTheLastTrueChecked) {
 }
 
 TEST(RulerState, SettingsGoInAndComeBackOutUnchanged) {
-    RulerSettings s;
-    s.bounds = {-1280, -20, 640, 30};
-    s.unitPixels = 250;
-    s.divisions = 20;
-    s.labelStep = 40;
-    s.markColor = 0x00FF00;
-    s.horzVert = 7;
-    s.fontName = "Times New Roman";
-    s.fontSize = 12;
-    s.fontColor = 0;
-    s.inch = false;
-    s.pixels = true;
-    s.scale100 = false;
-    s.scaleCustom = true;
-    s.scale = 33;
+    const RulerSettings s = test::unusualSettings();
     RulerState state;
     applySettings(state, s);
     EXPECT_EQ(settingsOf(state, s.bounds), s);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/unusual_settings.h"
 
 namespace zentrel {
 namespace {
@@ -27,21 +28,7 @@ TEST(Settings, AFreshRulerWritesTheKeysInTheirOrder) {
 }
 
 TEST(Settings, RoundTripKeepsEveryValue) {
-    RulerSettings s;
-    s.bounds = {-1280, -20, 640, 30};
-    s.unitPixels = 250;
-    s.divisions = 20;
-    s.labelStep = 40;
-    s.markColor = 0x00FF00;
-    s.horzVert = 1;
-    s.fontName = "Times New Roman";
-    s.fontSize = 12;
-    s.fontColor = 0;
-    s.inch = false;
-    s.custom = true;
-    s.scale100 = false;
-    s.scaleCustom = true;
-    s.scale = 33;
+    const RulerSettings s = test::unusualSettings();
     IniDocument doc;
     writeSettings(doc, s);
     EXPECT_NE(doc.bytes().find("FontName=Times New Roman\n"), std::string::npos);

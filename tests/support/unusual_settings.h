@@ -1,0 +1,27 @@
+#pragma once
+// Settings with every key away from its default, for round trips.
+
+#include "core/ruler/settings.h"
+
+namespace zentrel::test {
+
+inline RulerSettings unusualSettings() {
+    RulerSettings s;
+    s.bounds = {-1280, -20, 640, 30};
+    s.unitPixels = 250;
+    s.divisions = 20;
+    s.labelStep = 40;
+    s.markColor = 0x00FF00;
+    s.horzVert = 7;
+    s.fontName = "Times New Roman";
+    s.fontSize = 12;
+    s.fontColor = 0;
+    s.inch = false;
+    s.pixels = true;
+    s.scale100 = false;
+    s.scaleCustom = true;
+    s.scale = 33;
+    return s;
+}
+
+}  // namespace zentrel::test
