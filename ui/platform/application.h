@@ -32,8 +32,13 @@ public:
     bool chooseFont(FontSpec& font, QWidget* owner) override;
     void showError(const QString& message) override;
 
+    // From now on errors go to the standard error stream instead of a box: the
+    // ruler is ending from outside, and no one may be there to close a box.
+    void reportErrorsUnattended() { m_unattended = true; }
+
 private:
     QString m_title;
+    bool m_unattended = false;
     std::unique_ptr<HelpEngine> m_help;
 };
 
