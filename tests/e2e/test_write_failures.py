@@ -40,7 +40,8 @@ class WriteFailures(RulerTestCase):
     def test_a_folder_without_write_permission_says_so_once_and_the_ruler_opens(self):
         folder = self.folder("lecture seule <b>gras", writable=False)
         (folder / "Ruler1.ini").write_text("[Settings]\nLeft=100\nTop=200\n")
-        ruler = self.ruler(folder).start()
+        # No configuration folder of the user's to fall back on either.
+        ruler = self.ruler(folder).start(env={"HOME": "", "XDG_CONFIG_HOME": ""})
         self.assertEqual(ruler.geometry(), (100, 200, 477, 51))  # the settings are read all the same
         message = f"Unable to write to {folder}/zentrel.ini."  # the tags shown as typed, not as bold text
         self.assertEqual(wait_until(self.alerts, what="the error box"), [message])

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
@@ -62,8 +63,10 @@ void TerminationSignals::readPipe() {
 void closeFromOutside(QWidget& window) {
     // A modal dialog's loop runs inside the command that opened it; rejecting it
     // lets that command finish before the application's loop ends.
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == &window || !top->isVisible()) continue;
+    QList<QPointer<QWidget>> tops;
+    for (QWidget* top : QApplication::topLevelWidgets()) tops.append(top);
+    for (const QPointer<QWidget>& top : tops) {  // one window's ending may take another with it
+        if (!top || top == &window || !top->isVisible()) continue;
         if (auto* dialog = qobject_cast<QDialog*>(top)) {
             dialog->reject();
         } else {
