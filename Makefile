@@ -3,7 +3,13 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test package bench clean
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS = settings graduation readout
+# The sanitizer run: any report, a leak included, ends it.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	QT_QPA_PLATFORM=offscreen
+
+.PHONY: setup configure build run test test-sanitized fuzz package bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -19,6 +25,25 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitized
+
+# The core and widget tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitized: setup
+	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTREL_WERROR=ON -DZENTREL_SANITIZE=ON
+	$(SANITIZER_ENV) cmake --build $(BUILD)-asan -j $(JOBS) --target core_tests ui_tests
+	$(SANITIZER_ENV) $(BUILD)-asan/tests/core/core_tests --gtest_brief=1
+	$(SANITIZER_ENV) $(BUILD)-asan/tests/ui/ui_tests --gtest_brief=1
+
+# Each fuzz target for FUZZ_SECONDS, from the seed corpus; what it finds lands in $(BUILD)-fuzz/.
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTREL_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	status=0; for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(BUILD)-fuzz/corpus/$$t $(BUILD)-fuzz/findings/$$t && \
+		$(BUILD)-fuzz/fuzz/fuzz_$$t $(BUILD)-fuzz/corpus/$$t fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=10 -rss_limit_mb=2048 -fork=1 -ignore_timeouts=1 -print_final_stats=1 \
+			-artifact_prefix=$(BUILD)-fuzz/findings/$$t/ || status=1; \
+	done; exit $$status
 
 # A Debian package of the program in $(BUILD)/, for `dpkg -i`.
 package: build
@@ -30,4 +55,4 @@ bench: setup
 	$(BUILD)-bench/bench/zentrel_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz

@@ -11,6 +11,7 @@
 
 #include "app/startup.h"
 #include "ui/platform/application.h"
+#include "ui/platform/termination_signals.h"
 #include "ui/widgets/pictures.h"
 #include "ui/ruler/MainFrm.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
     }
 
     zentrel::Application app("Zentrel", "zentrel");
+    // Caught before the window claims its number: a signal from then on waits for the loop.
+    zentrel::TerminationSignals endings;
 
     zentrel::RulerEnvironment environment;
     environment.title = app.title();
@@ -68,6 +71,10 @@ int main(int argc, char* argv[]) {
     environment.at = start.line.at;
 
     zentrel::TFormRuler ruler(app, std::move(environment));
+    QObject::connect(&endings, &zentrel::TerminationSignals::received, &ruler, [&app, &ruler] {
+        app.reportErrorsUnattended();
+        zentrel::closeFromOutside(ruler);
+    });
     ruler.show();
     return qapp.exec();
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Instance numbers: every running ruler holds one, claimed at start from a
-// counter file shared by all rulers, and it selects the ruler's settings file.
+// Instance numbers: every running ruler holds one, and it selects the ruler's
+// settings file. A starting ruler takes the lowest number that no running ruler
+// holds and keeps it as a lock in a file beside the counter file; the system
+// drops that lock when the process ends, however it ends, so the number of a
+// crashed ruler is free again. The counter file records how many rulers run.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,15 +22,56 @@ namespace zentrel {
 // "Ruler<n>.ini" in `folder`.
 [[nodiscard]] std::filesystem::path settingsFilePath(const std::filesystem::path& folder, int32_t instance);
 
-struct InstanceClaim {
-    int32_t instance = 0;                // the counter plus one
-    std::optional<IniWriteError> error;  // the counter could not be raised
+// Beside the counter file, with the extension ".lock": byte 0 is locked while a
+// ruler claims or gives back its number, byte n by the ruler holding number n.
+[[nodiscard]] std::filesystem::path instanceLockPath(const std::filesystem::path& counterFile);
+
+// How long a start or a close waits for another ruler's claim or release; past
+// it the ruler goes on without waiting (numbers stay distinct, the count may lag).
+inline constexpr std::chrono::milliseconds kInstanceLockWait{5000};
+
+struct InstanceClaim;
+
+// A number held by this process until it is released or the process ends.
+class InstanceNumber {
+public:
+    InstanceNumber() = default;
+    ~InstanceNumber();  // lets the number go; the counter file is not touched
+    InstanceNumber(InstanceNumber&& other) noexcept;
+    InstanceNumber& operator=(InstanceNumber&& other) noexcept;
+    InstanceNumber(const InstanceNumber&) = delete;
+    InstanceNumber& operator=(const InstanceNumber&) = delete;
+
+    [[nodiscard]] int32_t value() const { return m_value; }
+    // True while other rulers can see the number as taken. False where no lock
+    // file could be made: the number then came from the counter alone.
+    [[nodiscard]] bool locked() const { return m_lockFd >= 0; }
+
+private:
+    friend InstanceClaim claimInstance(const std::filesystem::path&, std::chrono::milliseconds);
+    friend std::optional<IniWriteError> releaseInstance(const std::filesystem::path&, InstanceNumber&, bool);
+    InstanceNumber(int32_t value, int lockFd) : m_value(value), m_lockFd(lockFd) {}
+    void drop();
+
+    int32_t m_value = 0;
+    int m_lockFd = -1;
 };
 
-// Raises the counter by one and takes its new value.
-[[nodiscard]] InstanceClaim claimInstance(const std::filesystem::path& counterFile);
+struct InstanceClaim {
+    InstanceNumber number;
+    std::optional<IniWriteError> error;  // the counter could not be written; the number holds all the same
+};
 
-// Lowers the counter by one, whatever it holds.
-[[nodiscard]] std::optional<IniWriteError> releaseInstance(const std::filesystem::path& counterFile);
+// Takes the lowest number no running ruler holds and writes how many rulers now
+// run. Where no lock file can be made, the number is the counter plus one (a
+// counter below zero counts as zero) and the counter goes up by one.
+[[nodiscard]] InstanceClaim claimInstance(const std::filesystem::path& counterFile,
+                                          std::chrono::milliseconds wait = kInstanceLockWait);
+
+// Gives the number back and writes how many rulers still run (without a lock
+// file: the counter less one, never below zero). With `writeCounter` false the
+// counter file is left alone.
+[[nodiscard]] std::optional<IniWriteError> releaseInstance(const std::filesystem::path& counterFile,
+                                                           InstanceNumber& number, bool writeCounter = true);
 
 }  // namespace zentrel

@@ -1,6 +1,7 @@
 #include "core/ruler/settings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,77 @@ RulerSettings readSettings(const IniDocument& doc, const Rect& current) {
     return s;
 }
 
-Rect showableBounds(const Rect& read, const Rect& current) {
+namespace {
+
+// The smallest rectangle around every screen that has pixels.
+std::optional<Rect> extentOf(const std::vector<Rect>& screens) {
+    std::optional<Rect> all;
+    for (const Rect& s : screens) {
+        if (s.width <= 0 || s.height <= 0) continue;
+        if (!all) {
+            all = s;
+            continue;
+        }
+        const int64_t left = std::min<int64_t>(all->left, s.left);
+        const int64_t top = std::min<int64_t>(all->top, s.top);
+        const int64_t right = std::max(all->right(), s.right());
+        const int64_t bottom = std::max(all->bottom(), s.bottom());
+        all = Rect{static_cast<int32_t>(left), static_cast<int32_t>(top),
+                   static_cast<int32_t>(std::min<int64_t>(right - left, INT32_MAX)),
+                   static_cast<int32_t>(std::min<int64_t>(bottom - top, INT32_MAX))};
+    }
+    return all;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+// The gap between two rectangles along one axis; 0 where they overlap on it.
+int64_t gap(int64_t aStart, int64_t aEnd, int64_t bStart, int64_t bEnd) {
+    if (aEnd <= bStart) return bStart - aEnd;
+    if (bEnd <= aStart) return aStart - bEnd;
+    return 0;
+}
+
+// Where a span of `length` starting at `start` goes to lie within [lo, lo + room).
+int32_t within(int32_t start, int32_t length, int32_t lo, int32_t room) {
+    if (length >= room) return lo;
+    const int64_t placed = std::clamp<int64_t>(start, lo, int64_t{lo} + room - length);
+    return static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX));
+}
+
+}  // namespace
+
+Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens) {
     const RulerSettings d;
-    const auto size = [](int32_t value, int32_t fallback) {
-        return value >= 1 && value <= kMaxWindowCoord ? value : fallback;
+    const std::optional<Rect> extent = extentOf(screens);
+    const int32_t maxWidth = extent ? std::min(extent->width, kMaxWindowCoord) : kMaxWindowCoord;
+    const int32_t maxHeight = extent ? std::min(extent->height, kMaxWindowCoord) : kMaxWindowCoord;
+    const auto size = [](int32_t value, int32_t fallback, int32_t max) {
+        return value >= 1 ? std::min(value, max) : std::min(fallback, max);
     };
-    return Rect{std::clamp(read.left, kMinWindowCoord, kMaxWindowCoord),
-                std::clamp(read.top, kMinWindowCoord, kMaxWindowCoord),
-                size(read.width, size(current.width, d.bounds.width)), size(read.height, d.bounds.height)};
+    const int32_t fallbackWidth = current.width >= 1 ? current.width : d.bounds.width;
+    Rect r{std::clamp(read.left, kMinWindowCoord, kMaxWindowCoord), std::clamp(read.top, kMinWindowCoord, kMaxWindowCoord),
+           size(read.width, fallbackWidth, maxWidth), size(read.height, d.bounds.height, maxHeight)};
+    if (!extent) return r;
+
+    const Rect* nearest = nullptr;
+    long double nearestGap = 0;  // squared; a gap may take 32 bits, its square 64
+    for (const Rect& s : screens) {
+        if (s.width <= 0 || s.height <= 0) continue;
+        if (overlaps(r, s)) return r;
+        const auto dx = static_cast<long double>(gap(r.left, r.right(), s.left, s.right()));
+        const auto dy = static_cast<long double>(gap(r.top, r.bottom(), s.top, s.bottom()));
+        const long double squared = dx * dx + dy * dy;
+        if (!nearest || squared < nearestGap) {
+            nearest = &s;
+            nearestGap = squared;
+        }
+    }
+    r.left = within(r.left, r.width, nearest->left, nearest->width);
+    r.top = within(r.top, r.height, nearest->top, nearest->height);
+    return r;
 }
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {

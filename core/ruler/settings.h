@@ -34,11 +34,14 @@ struct RulerSettings {
 // to the window's bounds at the time of reading.
 [[nodiscard]] RulerSettings readSettings(const IniDocument& doc, const Rect& current);
 
-// The bounds a window can take: the window system holds coordinates and sizes
-// in 16 bits, and a window of no width or height could never be seen again.
-// A width or height below 1 or beyond that range takes its key's default;
-// positions are brought within the range.
-[[nodiscard]] Rect showableBounds(const Rect& read, const Rect& current);
+// The bounds a window can take, from the bounds read and the screens' rectangles
+// (none known: only the window system's 16-bit coordinates hold it):
+// - a width or height below 1 takes its key's default (the window's width, 51);
+// - a larger one is held to the extent of all the screens together, so that a
+//   ruler may still span several screens but never asks for more pixels than they have;
+// - a window that shares no pixel with any screen is moved onto the nearest one,
+//   whole where it fits, else at that screen's left or top edge.
+[[nodiscard]] Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens = {});
 
 // Sets the keys in their write order.
 void writeSettings(IniDocument& doc, const RulerSettings& settings);

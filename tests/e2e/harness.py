@@ -23,6 +23,14 @@ SCREEN = (1280, 1024)
 ARTIFACTS = Path(os.environ.get("ZENTREL_E2E_ARTIFACTS", tempfile.gettempdir())) / "zentrel-e2e"
 # Each run keeps its screenshots apart from the others'.
 RUN_ARTIFACTS = ARTIFACTS / f"{time.strftime('%Y%m%d-%H%M%S')}-{os.getpid()}"
+NOBODY = 65534  # an unprivileged user: the superuser writes where a person may not
+
+
+def as_user(uid):
+    """The command prefix that runs a program as `uid`; none when we are not the superuser."""
+    if uid is None or os.geteuid() != 0:
+        return []
+    return ["setpriv", f"--reuid={uid}", f"--regid={uid}", "--clear-groups"]
 
 
 class AccessibilityError(RuntimeError):
@@ -82,8 +90,10 @@ class Processes:
 class Desktop:
     """An X server of our own, with an optional window manager and accessibility bus."""
 
-    def __init__(self, procs, window_manager=False, accessibility=False, xft_dpi=None):
+    def __init__(self, procs, window_manager=False, accessibility=False, xft_dpi=None, user=None, home=None):
+        """With `user`, the programs and the accessibility bus run as that user, in `home`."""
         self.procs = procs
+        self.as_user = as_user(user)
         read_fd, write_fd = os.pipe()
         self.xvfb = procs.start(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
@@ -97,10 +107,13 @@ class Desktop:
         self.env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "XDG_SESSION"))}
         self.env.update(DISPLAY=self.display, LANG=os.environ.get("ZENTREL_LANG", "C.UTF-8"), LC_ALL="")
         self.env.pop("WAYLAND_DISPLAY", None)
+        if self.as_user:
+            self.run(["xhost", "+local:"])  # the display is the superuser's until opened to local users
+            self.env["HOME"] = str(home)
         if xft_dpi:
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {xft_dpi}\n", text=True, env=self.env, check=True)
         if accessibility:
-            out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
+            out = subprocess.run([*self.as_user, "dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
                                  check=True).stdout
             for key in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
                 match = re.search(key + r"='?([^';\n]*)'?;", out)
@@ -110,7 +123,7 @@ class Desktop:
             self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             self.env["NO_AT_BRIDGE"] = "0"
             # Listening before any program starts: a program learns of the listeners when it joins the bus.
-            self.menu_listener = procs.start(["/usr/bin/python3", str(HERE / "atspi_menu.py")], env=self.env,
+            self.menu_listener = procs.start([*self.as_user, "/usr/bin/python3", str(HERE / "atspi_menu.py")], env=self.env,
                                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
             if "ready" not in self._menu_answer():
                 raise AccessibilityError("the menu listener did not start")
@@ -154,8 +167,9 @@ class Desktop:
     def windows(self, name=None, pid=None):
         args = ["search", "--onlyvisible"]
         if pid is not None:
-            args += ["--pid", str(pid)]
-        args += ["--name", name or "."]
+            args += ["--all", "--pid", str(pid)]  # xdotool matches any one condition unless told otherwise
+        # A popup menu has no name, only a class: without a name asked for, any window will do.
+        args += ["--name", name] if name else ["--class", "."]
         out = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout
         return [int(w) for w in out.split()]
 
@@ -166,7 +180,7 @@ class Desktop:
 
     def _atspi(self, script, *args, timeout=60):
         try:
-            return subprocess.run(["/usr/bin/python3", str(HERE / script), *args], env=self.env,
+            return subprocess.run([*self.as_user, "/usr/bin/python3", str(HERE / script), *args], env=self.env,
                                   capture_output=True, text=True, timeout=timeout)
         except subprocess.TimeoutExpired as e:
             raise AccessibilityError(f"{script} {' '.join(args)}: no answer in {timeout} s") from e
@@ -262,11 +276,13 @@ class Ruler:
         return (self.folder / name).read_bytes().decode("utf-8", "replace")
 
     def start(self, env=None, wrapper=(), log_folder=None):
-        """`wrapper` goes before the program (e.g. to run it as another user); the log
-        goes to `log_folder`, the program's own folder unless told."""
+        """`wrapper` goes before the program (e.g. to run it as another user; by default
+        the desktop's own user); the log goes to `log_folder`, the program's own folder
+        unless told."""
         extra = dict(self.desktop.env, **(env or {}))
         log = open(Path(log_folder or self.folder) / "stderr.log", "ab")
-        self.proc = self.desktop.procs.start([*wrapper, str(self.exe)], cwd="/", env=extra, stdout=log, stderr=log)
+        command = [*(wrapper or self.desktop.as_user), str(self.exe)]
+        self.proc = self.desktop.procs.start(command, cwd="/", env=extra, stdout=log, stderr=log)
         log.close()
         self.window = wait_until(lambda: (self.desktop.windows("^Zentrel$", self.proc.pid) or [None])[0],
                                  what="the ruler window")
@@ -285,14 +301,26 @@ class RulerTestCase(unittest.TestCase):
     window_manager = False
     accessibility = False
     xft_dpi = None  # the desktop's font resolution, as a desktop at 125 % sets it
+    user = None  # a uid to run the programs as, such as NOBODY
 
     def setUp(self):
         self.procs = Processes()
         self.addCleanup(self.procs.stop_all)
         self.scratch = Path(tempfile.mkdtemp(prefix="zentrel-e2e-"))
         self.addCleanup(shutil.rmtree, self.scratch, True)
+        home = None
+        if self.user is not None:
+            self.scratch.chmod(0o755)  # the user reaches the folders made for it inside
+            home = self.scratch / "home"
+            home.mkdir()
+            self.chown(home)
         self.desktop = Desktop(self.procs, window_manager=self.window_manager, accessibility=self.accessibility,
-                               xft_dpi=self.xft_dpi)
+                               xft_dpi=self.xft_dpi, user=self.user, home=home)
+
+    def chown(self, path):
+        """Gives a file or folder to the test's user (nothing to do when we are that user already)."""
+        if self.user is not None and os.geteuid() == 0:
+            os.chown(path, self.user, self.user)
 
     def ruler(self, folder=None):
         return Ruler(self.desktop, folder or self.scratch)

@@ -123,7 +123,7 @@ class InstalledProgram(RulerTestCase):
         # Even run by root, an installed program writes nothing beside itself.
         self.assertEqual(files_under(prefix / "bin"), ["zentrel"])
         folder = home / ".config" / "zentrel"
-        self.assertEqual(sorted(p.name for p in folder.iterdir()), ["Ruler1.ini", "zentrel.ini"])
+        self.assertEqual(sorted(p.name for p in folder.iterdir()), ["Ruler1.ini", "zentrel.ini", "zentrel.lock"])
 
     def help_topic(self):
         viewer = [o for o in self.desktop.accessible_tree() if o.get("name") == "Aide de Zentrel"]

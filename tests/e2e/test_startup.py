@@ -62,8 +62,8 @@ class FirstStart(RulerTestCase):
 class HostileSettings(RulerTestCase):
     def test_a_ruined_settings_file_neither_crashes_nor_freezes_the_ruler(self):
         ruler = self.ruler()
-        ruler.write("zentrel.ini", "[Instances]\nNumInstance=2147483647\n")
-        ruler.write("Ruler-2147483648.ini", (
+        ruler.write("zentrel.ini", "[Instances]\nNumInstance=2147483647\n")  # no running ruler holds 1
+        ruler.write("Ruler1.ini", (
             "\xef\xbb\xbf[Settings]\r\nWidth=-5\r\nHeight=0\r\nPPI=0\r\nDivision=-7\r\nTick=0\r\n"
             "Custom=1\r\nScale100=0\r\nScaleCustom=1\r\nScale=0\r\nFontSize=99999\r\nFontName=\r\n"
             "MarkColor=junk\r\nHorzVert=7\r\n").encode("latin-1"))

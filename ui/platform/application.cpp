@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <cstdio>
 
 #include "ui/dialogs/calculator_dialog.h"
 #include "ui/dialogs/font_dialog.h"
@@ -46,6 +47,10 @@ void Application::runCalculator(QWidget* owner) { execCalculator(owner); }
 bool Application::chooseFont(FontSpec& font, QWidget* owner) { return zentrel::chooseFont(font, owner); }
 
 void Application::showError(const QString& message) {
+    if (m_unattended) {
+        std::fprintf(stderr, "%s: %s.\n", qPrintable(m_title), qPrintable(message));
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, m_title, message + ".", QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);  // a path is shown as it is, never as markup
     box.setAccessibleName(m_title);

@@ -37,8 +37,13 @@ public:
     ShellExecute& shellExecute() override;
     void copyText(const QString& text) override;
 
+    // From now on errors go to the standard error stream instead of a box: the
+    // ruler is ending from outside, and no one may be there to close a box.
+    void reportErrorsUnattended() { m_unattended = true; }
+
 private:
     QString m_title;
+    bool m_unattended = false;
     std::unique_ptr<HelpEngine> m_help;
     std::unique_ptr<XdgRegistry> m_fileTypes;
     std::unique_ptr<DetachedShell> m_shell;

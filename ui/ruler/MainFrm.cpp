@@ -1,8 +1,10 @@
 #include "ui/ruler/MainFrm.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <memory>
@@ -30,6 +32,13 @@ namespace {
 
 Rect toRect(const QRect& r) { return Rect{r.x(), r.y(), r.width(), r.height()}; }
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+// Every screen's rectangle on the desktop, in screen pixels.
+std::vector<Rect> screenRects() {
+    std::vector<Rect> rects;
+    for (const QScreen* screen : QGuiApplication::screens()) rects.push_back(toRect(screen->geometry()));
+    return rects;
+}
+
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Places a control as designed, and gives it its hint and a name a screen reader can say.
@@ -236,31 +245,31 @@ void TFormRuler::layoutTickStrip() {
 
 void TFormRuler::LoadSettings() {
     const std::filesystem::path counter = counterFilePath(settingsFolder(), m_env.exeName);
-    const InstanceClaim claim = claimInstance(counter);
-    m_state.FInstance = claim.instance;
-    m_counterClaimed = !claim.error;
+    InstanceClaim claim = claimInstance(counter);
+    m_instance = std::move(claim.number);
+    m_state.FInstance = m_instance.value();
+    m_counterWritten = !claim.error;
     if (claim.error) {
-        // Shown once the window is up; the ruler goes on with its settings, and
-        // gives back no number at close since it never took one.
+        // Shown once the window is up; the ruler goes on with its settings.
         const IniWriteError error = *claim.error;
         QTimer::singleShot(0, this, [this, error] { reportWriteError(error); });
     }
 
     const IniDocument doc = loadIniFile(settingsFilePath(settingsFolder(), m_state.FInstance));
     const RulerSettings s = readSettings(doc, bounds());
-    setGeometry(toQRect(showableBounds(s.bounds, bounds())));
+    setGeometry(toQRect(showableBounds(s.bounds, bounds(), screenRects())));
     applySettings(m_state, s);
 }
 
 void TFormRuler::SaveSettings() {
     const std::filesystem::path file = settingsFilePath(settingsFolder(), m_state.FInstance);
     if (const auto error = saveSettingsFile(file, settingsOf(m_state, bounds()))) reportWriteError(*error);
-    // The number goes back even when the settings could not be written, so
-    // that the counter does not stay one too high for every later ruler.
-    if (m_counterClaimed) {
-        if (const auto error = releaseInstance(counterFilePath(settingsFolder(), m_env.exeName))) reportWriteError(*error);
-        m_counterClaimed = false;
+    // The number goes back even when the settings could not be written. A counter
+    // that could not be written at start is left alone: one message is enough.
+    if (const auto error = releaseInstance(counterFilePath(settingsFolder(), m_env.exeName), m_instance, m_counterWritten)) {
+        reportWriteError(*error);
     }
+    m_counterWritten = false;
 }
 
 std::filesystem::path TFormRuler::settingsFolder() const {

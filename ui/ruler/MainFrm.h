@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/ruler/hit_test.h"
+#include "core/ruler/instances.h"
 #include "core/ruler/layout.h"
 #include "core/ruler/main_menu.h"
 #include "core/ruler/pointer_routing.h"
@@ -134,7 +135,8 @@ private:
     RulerEnvironment m_env;
     RulerState m_state;
     WindowTracker m_tracker;
-    bool m_counterClaimed = false;
+    InstanceNumber m_instance;     // held from LoadSettings to SaveSettings
+    bool m_counterWritten = false;  // the counter took this ruler's start
     bool m_shownOnce = false;
     bool m_closed = false;
     int m_stripCursorNumber = 0;

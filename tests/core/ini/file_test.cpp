@@ -183,14 +183,15 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         doc.setInteger("Settings", "Left", 1);
         if (!saveIniFile(settings, doc)) return "document written";
         const InstanceClaim claim = claimInstance(counter);
-        if (!claim.error || claim.error->path != counter.string() || claim.instance != 1) return "counter written";
+        if (!claim.error || claim.error->path != counter.string() || claim.number.value() != 1) return "counter written";
         return "";
     });
     if (!outcome) GTEST_SKIP() << "cannot run as an unprivileged user";
     EXPECT_EQ(*outcome, "");
     EXPECT_EQ(dir.read("Ruler1.ini"), kept);
     EXPECT_EQ(dir.read("zentrel.ini"), kept);
-    EXPECT_EQ(names(), (std::vector<std::string>{"Ruler1.ini", "zentrel.ini"}));
+    // Nothing but the lock file that instance numbers are claimed under.
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ruler1.ini", "zentrel.ini", "zentrel.lock"}));
 }
 
 // A folder where the unprivileged user may write its files but make no new one.

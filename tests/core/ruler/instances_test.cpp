@@ -1,6 +1,15 @@
 #include "core/ruler/instances.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -22,59 +31,213 @@ TEST(InstancePaths, CounterTakesTheProgramsNameWithIniAndSettingsAreNumbered) {
     EXPECT_EQ(settingsFilePath("/opt/z", 1), fs::path("/opt/z/Ruler1.ini"));
     EXPECT_EQ(settingsFilePath("/opt/z", -1), fs::path("/opt/z/Ruler-1.ini"));
     EXPECT_EQ(settingsFilePath("/opt/z", 0), fs::path("/opt/z/Ruler0.ini"));
+    EXPECT_EQ(instanceLockPath("/opt/z/zentrel.ini"), fs::path("/opt/z/zentrel.lock"));
 }
 
 class CounterTest : public testing::Test {
 protected:
     test::TempDir dir;
     fs::path counter = dir / "zentrel.ini";
-    int32_t claim() {
-        const InstanceClaim c = claimInstance(counter);
+
+    InstanceNumber claim() {
+        InstanceClaim c = claimInstance(counter);
         EXPECT_FALSE(c.error.has_value());
-        return c.instance;
+        return std::move(c.number);
     }
-    void release() { EXPECT_FALSE(releaseInstance(counter).has_value()); }
+    void release(InstanceNumber& n) { EXPECT_FALSE(releaseInstance(counter, n).has_value()); }
+    std::string count() const { return dir.read("zentrel.ini"); }
+    static std::string counted(int n) { return "[Instances]\nNumInstance=" + std::to_string(n) + "\n"; }
 };
 
-TEST_F(CounterTest, StartsAndClosesCountUpAndDown) {
-    EXPECT_EQ(claim(), 1);
-    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=1\n");
-    release();
-    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
-    EXPECT_EQ(claim(), 1);
-    EXPECT_EQ(claim(), 2);
-    release();                // the first ruler closes
-    EXPECT_EQ(claim(), 2);    // and the next one shares number 2
-    release();
-    release();
-    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
+TEST_F(CounterTest, RulersClosedInReverseOrderCountClaimsMinusReleases) {
+    InstanceNumber first = claim();
+    EXPECT_EQ(first.value(), 1);
+    EXPECT_TRUE(first.locked());
+    EXPECT_EQ(count(), counted(1));
+    release(first);
+    EXPECT_FALSE(first.locked());
+    EXPECT_EQ(count(), counted(0));
+
+    std::vector<InstanceNumber> running;
+    for (int i = 1; i <= 4; ++i) {
+        running.push_back(claim());
+        EXPECT_EQ(running.back().value(), i);
+        EXPECT_EQ(count(), counted(i));
+    }
+    while (!running.empty()) {
+        release(running.back());
+        running.pop_back();
+        EXPECT_EQ(count(), counted(static_cast<int>(running.size())));
+    }
 }
 
-TEST_F(CounterTest, ACounterLeftHighOrDeletedIsTakenAsItIs) {
-    dir.write("zentrel.ini", "[Instances]\nNumInstance=3\n");
-    EXPECT_EQ(claim(), 4);
-    release();
-    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=3\n");
+TEST_F(CounterTest, ClosingOutOfOrderNeverHandsOutARunningRulersNumber) {
+    // Closed in the order 1, 3, 2, each close followed by a new start.
+    std::vector<InstanceNumber> running;
+    for (int i = 0; i < 3; ++i) running.push_back(claim());
+    struct Step { int closes; int startGets; };
+    for (const Step& s : {Step{1, 1}, Step{3, 3}, Step{2, 2}}) {
+        SCOPED_TRACE(s.closes);
+        const auto it = std::find_if(running.begin(), running.end(),
+                                     [&](const InstanceNumber& n) { return n.value() == s.closes; });
+        ASSERT_NE(it, running.end());
+        release(*it);
+        running.erase(it);
+        EXPECT_EQ(count(), counted(2));
+        running.push_back(claim());
+        EXPECT_EQ(running.back().value(), s.startGets);
+        EXPECT_EQ(count(), counted(3));
+        std::set<int32_t> held;
+        for (const InstanceNumber& n : running) held.insert(n.value());
+        EXPECT_EQ(held.size(), running.size());
+    }
+}
 
+TEST_F(CounterTest, TheNumberOfARulerThatDiedIsGivenAgain) {
+    {
+        InstanceNumber crashed = claim();  // dropped without a release, as a killed process drops it
+        EXPECT_EQ(crashed.value(), 1);
+    }
+    EXPECT_EQ(count(), counted(1));
+    InstanceNumber next = claim();
+    EXPECT_EQ(next.value(), 1);
+    EXPECT_EQ(count(), counted(1));  // the count mends itself
+    release(next);
+
+    // A counter left high, junk, or below zero, with no ruler running.
+    for (const char* value : {"3", "2147483647", "-4", "many", "-2147483648"}) {
+        SCOPED_TRACE(value);
+        dir.write("zentrel.ini", std::string("[Instances]\nNumInstance=") + value + "\n");
+        InstanceNumber n = claim();
+        EXPECT_EQ(n.value(), 1);
+        EXPECT_EQ(count(), counted(1));
+        fs::remove(counter);  // deleted while the ruler runs
+        release(n);
+        EXPECT_EQ(count(), counted(0));
+    }
+}
+
+TEST_F(CounterTest, KilledProcessesFreeTheirNumbers) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstanceClaim c = claimInstance(counter);
+        ::raise(SIGSTOP);  // holds number 1 until killed
+        ::_exit(c.number.value());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    InstanceNumber second = claim();
+    EXPECT_EQ(second.value(), 2);  // 1 is held by a live process
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    InstanceNumber third = claim();
+    EXPECT_EQ(third.value(), 1);
+    EXPECT_EQ(count(), counted(2));
+}
+
+TEST_F(CounterTest, TenRulersStartedAtOnceGetTenNumbers) {
+    constexpr int kRulers = 10;
+    int go[2];
+    int numbers[2];
+    int done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(numbers), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kRulers; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(go[1]);
+            ::close(done[1]);
+            char byte = 0;
+            (void)!::read(go[0], &byte, 1);  // all start when the parent closes the pipe
+            InstanceClaim c = claimInstance(counter);
+            const int32_t n = c.error ? -1 : c.number.value();
+            (void)!::write(numbers[1], &n, sizeof n);
+            (void)!::read(done[0], &byte, 1);  // run until the parent lets them close
+            const bool released = !releaseInstance(counter, c.number).has_value();
+            ::_exit(released ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(go[0]);
+    ::close(numbers[1]);
+    ::close(done[0]);
+    ::close(go[1]);
+
+    std::set<int32_t> got;
+    for (int i = 0; i < kRulers; ++i) {
+        int32_t n = 0;
+        ASSERT_EQ(::read(numbers[0], &n, sizeof n), static_cast<ssize_t>(sizeof n));
+        got.insert(n);
+    }
+    std::set<int32_t> want;
+    for (int i = 1; i <= kRulers; ++i) want.insert(i);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(count(), counted(kRulers));
+
+    ::close(done[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ::close(numbers[0]);
+    EXPECT_EQ(count(), counted(0));
+}
+
+TEST_F(CounterTest, AClaimStuckElsewhereDelaysAStartOnlyForAWhile) {
+    // Another ruler holds the claim lock and never lets it go.
+    const int fd = ::open(instanceLockPath(counter).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0);
+    struct flock stuck {};
+    stuck.l_type = F_WRLCK;
+    stuck.l_whence = SEEK_SET;
+    stuck.l_start = 0;
+    stuck.l_len = 1;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &stuck), 0);
+
+    InstanceClaim a = claimInstance(counter, std::chrono::milliseconds(50));
+    InstanceClaim b = claimInstance(counter, std::chrono::milliseconds(50));
+    EXPECT_EQ(a.number.value(), 1);
+    EXPECT_EQ(b.number.value(), 2);
+    EXPECT_EQ(count(), counted(2));
+    ::close(fd);
+}
+
+TEST_F(CounterTest, WithoutALockFileTheCounterAloneDecides) {
+    fs::create_directory(instanceLockPath(counter));  // no file can be made there
+    struct Case { const char* stored; int32_t gets; int afterClose; };
+    for (const Case& c : {Case{nullptr, 1, 0}, Case{"3", 4, 3}, Case{"-4", 1, 0}, Case{"junk", 1, 0},
+                          Case{"2147483647", 2147483647, 2147483646}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "no file");
+        if (c.stored) dir.write("zentrel.ini", std::string("[Instances]\nNumInstance=") + c.stored + "\n");
+        InstanceNumber n = claim();
+        EXPECT_EQ(n.value(), c.gets);
+        EXPECT_FALSE(n.locked());
+        release(n);
+        EXPECT_EQ(count(), counted(c.afterClose));
+    }
+    dir.write("zentrel.ini", counted(0));
+    InstanceNumber n = claim();
     fs::remove(counter);
-    release();  // closing after the file was deleted
-    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=-1\n");
-    EXPECT_EQ(claim(), 0);
+    release(n);  // below zero is zero
+    EXPECT_EQ(count(), counted(0));
 }
 
-TEST_F(CounterTest, JunkOrExtremeCountersNeverOverflow) {
-    dir.write("zentrel.ini", "[Instances]\nNumInstance=many\n");
-    EXPECT_EQ(claim(), 1);
-    dir.write("zentrel.ini", "[Instances]\nNumInstance=2147483647\n");
-    EXPECT_EQ(claim(), INT32_MIN);
-}
-
-TEST_F(CounterTest, AnUnwritableCounterIsReportedWithItsPath) {
+TEST_F(CounterTest, AnUnwritableCounterIsReportedWithItsPathAndTheNumberHolds) {
     fs::create_directory(counter);  // a folder where the file should be
-    const InstanceClaim c = claimInstance(counter);
-    EXPECT_EQ(c.instance, 1);
+    InstanceClaim c = claimInstance(counter);
+    EXPECT_EQ(c.number.value(), 1);
+    EXPECT_TRUE(c.number.locked());
     ASSERT_TRUE(c.error.has_value());
     EXPECT_EQ(c.error->path, counter.string());
+    EXPECT_EQ(claimInstance(counter).number.value(), 2);
+    EXPECT_FALSE(releaseInstance(counter, c.number, false).has_value());  // left alone: nothing to report
+    EXPECT_EQ(claimInstance(counter).number.value(), 1);
 }
 
 }  // namespace

@@ -61,10 +61,38 @@ TEST(Settings, BoundsAreKeptWhereAWindowCanShowThem) {
     for (const Case& c : {Case{{100, 200, 200, 30}, {100, 200, 200, 30}},        // small is allowed
                           Case{{-1280, -20, 477, 51}, {-1280, -20, 477, 51}},    // screens left of and above
                           Case{{0, 0, -5, 0}, {0, 0, 477, 51}},
-                          Case{{0, 0, 99999999, 40000}, {0, 0, 477, 51}},
+                          Case{{0, 0, 99999999, 40000}, {0, 0, 32767, 32767}},
                           Case{{INT32_MIN, INT32_MAX, 1, 1}, {-32768, 32767, 1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << c.read.left << ',' << c.read.top << ' ' << c.read.width << 'x'
+                                        << c.read.height);
         EXPECT_EQ(showableBounds(c.read, kFreshWindow), c.want);
     }
+}
+
+TEST(Settings, BoundsAreHeldToTheScreens) {
+    // A 1280 x 1024 main screen with a 1920 x 1080 screen to its left, tops aligned.
+    const std::vector<Rect> screens{{0, 0, 1280, 1024}, {-1920, 0, 1920, 1080}};
+    struct Case { const char* what; Rect read; Rect want; };
+    for (const Case& c : {
+             Case{"on the main screen", {100, 200, 477, 51}, {100, 200, 477, 51}},
+             Case{"on the left screen", {-1500, 1050, 477, 51}, {-1500, 1050, 477, 51}},
+             Case{"one pixel showing", {1279, 1023, 477, 51}, {1279, 1023, 477, 51}},
+             Case{"across both screens", {-1000, 0, 2000, 51}, {-1000, 0, 2000, 51}},
+             Case{"longer than both", {0, 0, 32767, 32767}, {0, 0, 3200, 1080}},
+             Case{"right of every screen", {5000, 300, 477, 51}, {803, 300, 477, 51}},
+             Case{"below the main screen", {200, 1030, 477, 51}, {200, 973, 477, 51}},
+             Case{"below the left screen", {-800, 4000, 477, 51}, {-800, 1029, 477, 51}},
+             Case{"far above, left", {-32768, -32768, 477, 51}, {-1920, 0, 477, 51}},
+             Case{"in the gap under the main screen", {1000, 1050, 100, 20}, {1000, 1004, 100, 20}},
+             Case{"off screen, wider than its screen", {3000, 10, 3000, 51}, {0, 10, 3000, 51}},
+             Case{"no size, off screen", {-9000, 0, 0, -1}, {-1920, 0, 477, 51}}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(showableBounds(c.read, kFreshWindow, screens), c.want);
+    }
+    // Screens without pixels count for nothing.
+    EXPECT_EQ(showableBounds({5000, 0, 477, 51}, kFreshWindow, {{0, 0, 0, 0}, {0, 0, 800, 600}}),
+              (Rect{323, 0, 477, 51}));
+    EXPECT_EQ(showableBounds({5000, 0, 477, 51}, kFreshWindow, {{0, 0, 0, 0}}), (Rect{5000, 0, 477, 51}));
 }
 
 TEST(Settings, SavingIntoAHandEditedFileKeepsItsOtherLines) {

@@ -1,6 +1,7 @@
 #include "ui/ruler/MainFrm.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -538,6 +539,7 @@ TEST_F(MainFormTest, KeysThatAreNotTheRulersGoOn) {
 }
 
 TEST_F(MainFormTest, PlaceGivenOnTheCommandLineHoldsUntilTheSettingsSayWhere) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     struct Case { const char* name; std::optional<std::string> file; std::optional<Point> at; QRect want; };
     for (const Case& c : {Case{"no file: beside the ruler that started it", std::nullopt, Point{120, 220},
                                {120, 220, 477, 51}},
@@ -546,8 +548,9 @@ TEST_F(MainFormTest, PlaceGivenOnTheCommandLineHoldsUntilTheSettingsSayWhere) {
                           Case{"a file without Left and Top", "Width=600\nCM=1\n", Point{120, 220},
                                {120, 220, 600, 51}},
                           Case{"a file with Top only", "Top=7\n", Point{120, 220}, {120, 7, 477, 51}},
+                          // Off every screen: it comes back to the nearest corner of the screen.
                           Case{"a place beyond the window system's range", std::nullopt, Point{99999, -99999},
-                           {32767, -32768, 477, 51}}}) {
+                               {screen.right() + 1 - 477, screen.top(), 477, 51}}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(dir / "Ruler1.ini");
         if (c.file) writeSettings(*c.file);
