@@ -443,6 +443,13 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
     }
     result.append(text.substr(copied));
     m_text = std::move(result);
+    // Taking out the last bytes that were not UTF-8 would make every other accented
+    // byte read differently: such a file keeps its text as UTF-8 with a mark.
+    const bool accented = std::any_of(m_text.begin(), m_text.end(), [](char c) { return (c & 0x80) != 0; });
+    if (m_encoding == IniEncoding::Windows1252 && accented && isValidUtf8(m_text)) {
+        becomeUtf8WithMark();
+        return allTaken;
+    }
     reindex();
     return allTaken;
 }

@@ -182,6 +182,11 @@ TEST(IniDocumentWrite, EveryChangedLineIsFoundAgainByARead) {
          "[Settings]\r\nFontName=Arial\r\nUnit=Centim\xE8tres\r\n", "Settings", "FontName",
          "\xE6\x96\x87\xE6\xB3\x89\xE9\xA9\xBF",
          "\xEF\xBB\xBF[Settings]\r\nFontName=\xE6\x96\x87\xE6\xB3\x89\xE9\xA9\xBF\r\nUnit=Centim\xC3\xA8tres\r\n"},
+        // ANSI only for the byte after the NUL: once the write takes it away, the
+        // rest would read as UTF-8 and "\xEF\xBB\xBF" as another character.
+        {"an ANSI file that a write would make UTF-8 keeps its text, with a mark",
+         "[Settings]\nFontName=\xEF\xBB\xBF\0\xB8"s, "Settings", "FontName", "\xC3\xAF\xC2\xBB\xC2\xBF",
+         "\xEF\xBB\xBF[Settings]\nFontName=\xC3\xAF\xC2\xBB\xC2\xBF"},
     };
     expectWrites(cases);
 }
