@@ -1,17 +1,22 @@
 // Any value of any key goes through the whole life of a ruler: loading, creating
-// the window, a paint in each unit and orientation, the readout, a rotation, the
-// dialogs that take the value, and saving. Nothing may crash, hang or leave the
+// the window, a paint in each unit and orientation, the readout, a rotation, every
+// dialog that shows a value, and saving. Nothing may crash, hang or leave the
 // window where no screen shows it.
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_dir.h"
+#include "tests/ui/dialogs/modal.h"
 #include "tests/ui/ruler/fake_services.h"
+#include "ui/dialogs/FrmColor.h"
+#include "ui/dialogs/FrmScale.h"
+#include "ui/dialogs/SetFrm.h"
 #include "ui/dialogs/calculator_dialog.h"
 #include "ui/dialogs/font_dialog.h"
 #include "ui/ruler/MainFrm.h"
@@ -85,7 +90,20 @@ protected:
             form->TimrCoordsTimer();
         }
         form->ChangeFont1Click();
+        // The dialogs that show the values, confirmed as they show them; the unit is previewed first.
+        test::whenModal<TFormScale>([](TFormScale& d) { d.BitBtn1->click(); });
+        form->CustomScale1Click();
+        test::whenModal<TFormCustomScale>([](TFormCustomScale& d) {
+            d.ButtPreview->click();
+            d.BitBtn1->click();
+        });
+        form->CustomSettings1Click();
+        test::whenModal<TFormColor>([](TFormColor& d) { d.OKBtn->click(); });
+        form->ChangeColor1Click();
         (void)form->grab();
+        EXPECT_GT(form->state().FZoom, 0.0f);
+        EXPECT_GT(form->state().FUnitPixels, 0);
+        EXPECT_GT(form->state().FDivisions, 0);
         form->close();
         EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
     }
