@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libx11-dev libxcb1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   clang libclang-rt-14-dev
-  fonts-liberation
+  fonts-liberation fonts-urw-base35
   xvfb xdotool xclip openbox x11-utils x11-apps x11-xserver-utils imagemagick
   dbus-x11 at-spi2-core python3 python3-pyatspi
   locales

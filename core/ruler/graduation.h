@@ -23,9 +23,6 @@ struct TickStrip {
     FontSpec font;
     std::vector<int32_t> marks;  // pixels along the strip
     Color markColor = 255;
-    // Leave out operations that change no pixel of the strip: those outside it, and
-    // ticks no longer than one already drawn on their pixel. The strip looks the same.
-    bool skipOutside = true;
 };
 
 // What a paint writes back into the ruler's state.
@@ -34,7 +31,14 @@ struct StripWriteBack {
 };
 
 // The whole paint of the strip: the graduation of the checked unit, then the marks.
+// Its cost follows the strip's pixels, not the number of ticks: it leaves out what
+// the strip cannot show and what would only paint pixels painted already, and the
+// strip looks exactly as if every operation had been drawn in order.
 [[nodiscard]] StripWriteBack paintTickStrip(Canvas& canvas, const TickStrip& strip);
+
+// The same paint as its plain definition: every operation of the graduation in
+// order, the ones the strip cannot show included. What paintTickStrip() is held to.
+[[nodiscard]] StripWriteBack paintTickStripEveryOperation(Canvas& canvas, const TickStrip& strip);
 
 // The marks alone, each from the middle of the strip's depth to its outer edge.
 void drawMarks(Canvas& canvas, const TickStrip& strip);

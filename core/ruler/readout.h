@@ -26,6 +26,7 @@ struct ReadoutInput {
     int32_t height = 0;
     int32_t pointerX = 0;
     int32_t pointerY = 0;
+    bool operator==(const ReadoutInput&) const = default;
 };
 
 // The two numbers in the unit in force; nullopt where there is no finite value.

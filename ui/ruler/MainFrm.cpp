@@ -1,12 +1,16 @@
 #include "ui/ruler/MainFrm.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "core/app/command_line.h"
@@ -66,6 +70,7 @@ AnimatedImage* banner(QWidget* parent, Component component, AnimatedImage::Frame
     control->setFrameOrientation(frames);
     control->setPicture(picture(designOf(component).picture));
     control->setCursor(Qt::PointingHandCursor);
+    control->setAttribute(Qt::WA_OpaquePaintEvent);  // a new frame repaints the banner alone
     return designed(control, component);
 }
 
@@ -147,6 +152,8 @@ void TFormRuler::createComponents() {
     LablPos->setMargin(0);
     LablPos->setIndent(0);
     LablPos->setAutoFillBackground(false);
+    // It paints what lies beneath it itself: a new reading repaints the label alone.
+    LablPos->setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette labelPalette = LablPos->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     LablPos->setPalette(labelPalette);
@@ -350,17 +357,47 @@ void TFormRuler::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void TFormRuler::paintEvent(QPaintEvent*) {
-    // The background profile stretched over the window, pixels replicated or dropped.
+void TFormRuler::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), isVertical(m_state) ? ImagVertBack->picture() : ImagBack->picture());
+    painter.drawPixmap(event->rect(), background(), event->rect());
+}
+
+const QPixmap& TFormRuler::background() {
+    const QPixmap& profile = isVertical(m_state) ? ImagVertBack->picture() : ImagBack->picture();
+    if (m_background.size() != size() || m_backgroundPicture != profile.cacheKey()) {
+        // The background profile stretched over the window, pixels replicated or dropped,
+        // over the window's own colour.
+        m_background = QPixmap(size());
+        m_background.fill(palette().color(QPalette::Window));
+        QPainter painter(&m_background);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(m_background.rect(), profile);
+        m_backgroundPicture = profile.cacheKey();
+    }
+    return m_background;
+}
+
+void TFormRuler::paintReadout() {
+    QPainter painter(LablPos);
+    // Beneath the label: the window's background and the head picture it stands on.
+    const QRect area = LablPos->geometry();
+    painter.drawPixmap(LablPos->rect(), background(), area);
+    for (const ImageControl* head : {ImagVertHead, ImagHead}) {
+        if (!head->isHidden() && head->geometry().intersects(area)) {
+            painter.drawPixmap(head->geometry().topLeft() - area.topLeft(), head->picture());
+        }
+    }
+    // The text as the label itself draws it.
+    painter.setPen(LablPos->palette().color(LablPos->foregroundRole()));
+    painter.setFont(LablPos->font());
+    painter.drawText(LablPos->rect(), static_cast<int>(LablPos->alignment()) | Qt::TextForceLeftToRight,
+                     LablPos->text());
 }
 
 // ---- The strip ----------------------------------------------------------
 
 void TFormRuler::PnBxTicksPaint(QPainter& painter) {
-    QtCanvas canvas(painter, m_state.FScreenPPI);
+    QtCanvas canvas(painter, m_state.FScreenPPI, &m_scaleDigits);
     m_state.FDivisions =
         paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
 }
@@ -433,6 +470,10 @@ bool TFormRuler::routeMouse(QMouseEvent* event, PointerTarget target) {
 }
 
 bool TFormRuler::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LablPos && event->type() == QEvent::Paint) {
+        paintReadout();
+        return true;
+    }
     if (!kindOf(event->type())) return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     const bool readout = watched == LablPos;
@@ -475,21 +516,61 @@ void TFormRuler::TimrCoordsTimer() {
         b->setActive(false);
         b->setGlyphNum(0);
     }
-    showReadout();
+    m_pointer = m_services.cursorPos();
+    // Iconified, nothing shows: the reading waits for the window to come back.
+    m_readingWaits = iconified();
+    if (!m_readingWaits) showReading();
 
     const BannerTick tick = nextBannerTick(m_state.FBannerTicks);
     m_state.FBannerTicks = tick.ticks;
-    if (tick.start) {
+    if (tick.start && !m_readingWaits) {
         for (AnimatedImage* b : {Animated1, Animated2}) b->setActive(!b->isHidden());
     }
     TimrCoords->start();
 }
 
 void TFormRuler::showReadout() {
-    const QPoint pointer = m_services.cursorPos();
-    const ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
+    m_pointer = m_services.cursorPos();
+    showReading();
+}
+
+void TFormRuler::showReading() {
+    m_readingWaits = false;
+    const ReadoutInput in = readoutInputOf(m_state, bounds(), {m_pointer.x(), m_pointer.y()});
+    if (in == m_reading) return;  // the same reading: nothing to write, nothing to paint
+    m_reading = in;
     // The label breaks its line at the line feed; the carriage return has nothing to show.
-    LablPos->setText(QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r'));
+    const QString text = QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r');
+    // On a standing ruler the strip lies over the label's far end, and what the
+    // label repaints there the strip must repaint above it. The label repaints its
+    // contents rect: that end is left out of it unless a reading reaches into it.
+    const QRect label = LablPos->geometry();
+    const QRect under = label.intersected(PnBxTicks->geometry());
+    const bool atRight = !under.isEmpty() && under.height() == label.height() && under.right() == label.right();
+    const bool atBottom = !under.isEmpty() && under.width() == label.width() && under.bottom() == label.bottom();
+    const QMargins margins(0, 0, atRight ? under.width() : 0, atBottom && !atRight ? under.height() : 0);
+    if (LablPos->contentsMargins() != margins) LablPos->setContentsMargins(margins);
+    const auto reaches = [&](const QString& reading) {
+        const QFontMetrics metrics(LablPos->font());
+        const QStringList lines = reading.split('\n');
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QRect inside = LablPos->contentsRect();
+        return widest + 2 > inside.width() || metrics.lineSpacing() * lines.size() + 2 > inside.height();
+    };
+    const bool farEnd = !margins.isNull() && (reaches(LablPos->text()) || reaches(text));
+    LablPos->setText(text);
+    if (farEnd) LablPos->update();
+}
+
+bool TFormRuler::iconified() const {
+    // Without a window manager a minimised window stays on the screen: it goes on reading.
+    return isMinimized() && !(windowHandle() && windowHandle()->isExposed());
+}
+
+void TFormRuler::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && m_readingWaits && !isMinimized()) showReading();
+    QWidget::changeEvent(event);
 }
 
 // ---- Commands -----------------------------------------------------------

@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "core/ruler/hit_test.h"
 #include "core/ruler/instances.h"
 #include "core/ruler/layout.h"
 #include "core/ruler/main_menu.h"
 #include "core/ruler/pointer_routing.h"
+#include "core/ruler/readout.h"
 #include "core/ruler/ruler_state.h"
+#include "ui/platform/digit_glyphs.h"
 #include "ui/platform/window_tracker.h"
 #include "ui/ruler/ruler_services.h"
 #include "ui/widgets/animated_image.h"
@@ -108,6 +111,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -130,6 +134,12 @@ private:
     void showReadout();
     void reportWriteError(const IniWriteError& error);
     [[nodiscard]] std::filesystem::path settingsFolder() const;
+    // The window's background: its profile stretched over the window, kept until
+    // the window changes size or orientation.
+    const QPixmap& background();
+    void paintReadout();          // LablPos, opaque: what lies beneath it, then its text
+    void showReading();           // the reading of m_pointer into LablPos
+    [[nodiscard]] bool iconified() const;
 
     RulerServices& m_services;
     RulerEnvironment m_env;
@@ -144,6 +154,12 @@ private:
     QPoint m_dragStartPointer;  // the pointer then
     bool m_stripRight = false;
     GripAnchor m_gripAnchor = GripAnchor::TopRight;
+    DigitGlyphs m_scaleDigits;  // the scale font's digits, kept from one paint to the next
+    QPixmap m_background;
+    qint64 m_backgroundPicture = 0;  // the cache key of the profile it was stretched from
+    QPoint m_pointer;                // at the last readout firing
+    std::optional<ReadoutInput> m_reading;  // what LablPos shows
+    bool m_readingWaits = false;     // fired while iconified: shown when the window comes back
 };
 
 }  // namespace zentrel

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
+#include <string>
+#include <tuple>
 
+#include "tests/support/random_strips.h"
 #include "tests/support/recording_canvas.h"
 
 namespace zentrel {
@@ -16,14 +20,13 @@ using test::Text;
 
 constexpr Color kGrey = 0x808080;
 
-// A horizontal strip of the default ruler, every operation kept.
+// A horizontal strip of the default ruler.
 TickStrip strip(UnitChecks units, float zoom = 1.0f, int width = 477, int height = 27) {
     TickStrip s;
     s.width = width;
     s.height = height;
     s.units = units;
     s.zoom = zoom;
-    s.skipOutside = false;
     return s;
 }
 
@@ -32,8 +35,16 @@ constexpr UnitChecks kPixels{false, true, false, false};
 constexpr UnitChecks kCm{false, false, true, false};
 constexpr UnitChecks kCustom{false, false, false, true};
 
+// Every operation in order: what the strip's drawing is defined as.
 RecordingCanvas paint(const TickStrip& s) {
     RecordingCanvas canvas;
+    (void)paintTickStripEveryOperation(canvas, s);
+    return canvas;
+}
+
+RecordingCanvas paintBounded(const TickStrip& s, bool piles = true) {
+    RecordingCanvas canvas;
+    canvas.piles = piles;
     (void)paintTickStrip(canvas, s);
     return canvas;
 }
@@ -158,7 +169,9 @@ TEST(Graduation, CustomUnitWithoutPositiveDivisionsIsDrawnWithOne) {
         TickStrip s = strip(kCustom);
         s.divisions = divisions;
         RecordingCanvas c;
-        EXPECT_EQ(paintTickStrip(c, s).divisions, 1);
+        EXPECT_EQ(paintTickStripEveryOperation(c, s).divisions, 1);
+        RecordingCanvas bounded;
+        EXPECT_EQ(paintTickStrip(bounded, s).divisions, 1);
         TickStrip one = strip(kCustom);
         one.divisions = 1;
         EXPECT_EQ(c.ops, paint(one).ops);
@@ -231,8 +244,7 @@ TEST(Graduation, HostileValuesDrawNothingForTheUnitAndNeverCrash) {
         s.divisions = k.divisions;
         s.labelStep = k.labelStep;
         s.marks = {7};
-        s.skipOutside = true;
-        const RecordingCanvas c = paint(s);
+        const RecordingCanvas c = paintBounded(s);
         const std::vector<Segment> segs = c.segments();
         ASSERT_FALSE(segs.empty());
         EXPECT_EQ(segs.back(), (Segment{7, 13, 7, 27, 255}));
@@ -242,62 +254,169 @@ TEST(Graduation, HostileValuesDrawNothingForTheUnitAndNeverCrash) {
     }
 }
 
-// Leaving out what the strip cannot show changes no pixel: every visible operation stays, in order.
-TEST(Graduation, SkippingOutsideKeepsEveryVisibleOperation) {
-    for (const UnitChecks units : {kInches, kPixels, kCm, kCustom}) {
-        TickStrip all = strip(units);
-        TickStrip visible = all;
-        visible.skipOutside = true;
-        std::vector<Segment> kept;
-        for (const Segment& s : paint(all).segments()) {
-            if (s.x0 >= 0 && s.x0 < 477) kept.push_back(s);
+
+// ---- The bounded drawing against the plain one ---------------------------
+
+// What a recording paints on the strip, with texts as a recording sees them: each
+// character fills its 5 × 11 cell. Ticks and numbers share the pen colour, so what
+// counts is the union of their pixels; the marks come last, in order.
+struct Picture {
+    std::set<std::pair<int, int>> tickPixels;
+    std::set<std::tuple<int, int, char>> characters;  // cells that meet the strip
+    std::vector<test::Op> marks;                      // from the marks' pen on
+    bool operator==(const Picture&) const = default;
+};
+
+Picture pictureOf(const RecordingCanvas& c, int width, int height) {
+    using K = test::Op::Kind;
+    std::size_t marksFrom = c.ops.size();
+    for (std::size_t pens = 0; marksFrom > 0 && pens < 2;) {
+        if (c.ops[--marksFrom].kind == K::Pen) ++pens;
+    }
+    Picture p;
+    for (std::size_t i = 3; i < marksFrom; ++i) {
+        const test::Op& op = c.ops[i];
+        if (op.kind == K::LineTo && c.ops[i - 1].kind == K::MoveTo) {
+            const test::Op& from = c.ops[i - 1];
+            const int dx = op.x > from.x ? 1 : op.x < from.x ? -1 : 0;
+            const int dy = op.y > from.y ? 1 : op.y < from.y ? -1 : 0;
+            for (int x = from.x, y = from.y; x != op.x || y != op.y; x += dx, y += dy) {
+                if (x >= 0 && x < width && y >= 0 && y < height) p.tickPixels.emplace(x, y);
+            }
+        } else if (op.kind == K::TextOut) {
+            for (std::size_t j = 0; j < op.text.size(); ++j) {
+                const int x = op.x + RecordingCanvas::kCharWidth * static_cast<int>(j);
+                if (x < width && x + RecordingCanvas::kCharWidth > 0 && op.y < height &&
+                    op.y + RecordingCanvas::kTextHeight > 0) {
+                    p.characters.emplace(x, op.y, op.text[j]);
+                }
+            }
         }
-        EXPECT_EQ(paint(visible).segments(), kept);
-        std::vector<Text> keptTexts;
-        for (const Text& t : paint(all).texts()) {
-            if (t.x < 477 && t.x + 5 * static_cast<int>(t.text.size()) > 0) keptTexts.push_back(t);
-        }
-        EXPECT_EQ(paint(visible).texts(), keptTexts);
+    }
+    p.marks.assign(c.ops.begin() + static_cast<std::ptrdiff_t>(marksFrom), c.ops.end());
+    return p;
+}
+
+struct Scale {
+    const char* name;
+    UnitChecks units;
+    float zoom;
+    int width, height;
+    bool vertical = false;
+    int32_t unitPixels = 96, divisions = 16, labelStep = 1, ppi = 96;
+};
+
+TickStrip stripOf(const Scale& k) {
+    TickStrip s = strip(k.units, k.zoom, k.width, k.height);
+    s.vertical = k.vertical;
+    s.unitPixels = k.unitPixels;
+    s.divisions = k.divisions;
+    s.labelStep = k.labelStep;
+    s.screenPpi = k.ppi;
+    s.marks = {3, k.vertical ? k.height / 2 : k.width / 2, -1};
+    return s;
+}
+
+void expectSamePicture(const TickStrip& s, const std::string& name) {
+    SCOPED_TRACE(name);
+    const Picture all = pictureOf(paint(s), s.width, s.height);
+    for (const bool piles : {true, false}) {
+        SCOPED_TRACE(piles ? "in piles" : "text by text");
+        EXPECT_TRUE(pictureOf(paintBounded(s, piles), s.width, s.height) == all);
     }
 }
 
-// The pixels a strip's lines cover, clipped to the strip.
-std::set<std::pair<int, int>> linePixels(const RecordingCanvas& c, int width, int height) {
-    std::set<std::pair<int, int>> out;
-    for (const Segment& s : c.segments()) {
-        const int dx = s.x1 > s.x0 ? 1 : s.x1 < s.x0 ? -1 : 0;
-        const int dy = s.y1 > s.y0 ? 1 : s.y1 < s.y0 ? -1 : 0;
-        for (int x = s.x0, y = s.y0; x != s.x1 || y != s.y1; x += dx, y += dy) {
-            if (x >= 0 && x < width && y >= 0 && y < height) out.emplace(x, y);
-        }
-    }
-    return out;
+TEST(BoundedGraduation, PaintsWhatEveryOperationPaints) {
+    const Scale cases[] = {
+        {"inches 100 %", kInches, 1.0f, 477, 27},
+        {"inches 75 %, halves to even", kInches, 0.75f, 477, 27},
+        {"inches 1 %", kInches, 0.01f, 477, 27},
+        {"inches 1000 %, long group", kInches, 10.0f, 2300, 27},
+        {"pixels 100 %", kPixels, 1.0f, 477, 27},
+        {"pixels 75 %", kPixels, 0.75f, 477, 27},
+        {"pixels 5 %", kPixels, 0.05f, 477, 27},
+        {"centimetres 100 %", kCm, 1.0f, 477, 27},
+        {"centimetres 25 %", kCm, 0.25f, 477, 27},
+        {"custom 50 px in 5, every 10th", kCustom, 1.0f, 477, 27, false, 50, 5, 10},
+        {"custom, every tick numbered", kCustom, 1.0f, 477, 27, false, 96, 16, 1},
+        {"custom 1 px in 20 at 2 %", kCustom, 0.02f, 60, 27, false, 1, 20, 20},
+        {"custom 1 px in 2 at 1 %, every tick numbered", kCustom, 0.01f, 60, 27, false, 1, 2, 1},
+        {"custom 1 px at 1 %, every third unit", kCustom, 0.01f, 60, 27, false, 1, 1, 3},
+        {"custom label step beside the units", kCustom, 0.05f, 200, 27, false, 3, 4, 7},
+        {"custom negative label step", kCustom, 0.5f, 300, 27, false, 7, 3, -2},
+        {"vertical inches", kInches, 1.0f, 27, 400, true},
+        {"vertical inches 3 %", kInches, 0.03f, 27, 400, true},
+        {"vertical pixels 10 %", kPixels, 0.1f, 27, 300, true},
+        {"vertical custom, every tick numbered at 1 %", kCustom, 0.01f, 27, 60, true, 1, 2, 1},
+        {"vertical centimetres 100 %", kCm, 1.0f, 27, 400, true},
+        {"negative zoom laying two ticks", kInches, -20.0f, 477, 27},
+        {"strip thinner than its numbers", kPixels, 0.5f, 300, 9},
+        {"strip narrower than its ticks", kInches, 0.2f, 5, 300, true},
+        {"empty strip", kInches, 0.1f, 0, 27},
+        {"dense texts at 120 ppi", kCm, 0.01f, 200, 27, false, 96, 16, 1, 120},
+    };
+    for (const Scale& k : cases) expectSamePicture(stripOf(k), k.name);
 }
 
-TEST(Graduation, DenseScalesSkipRepeatedTicksButPaintTheSamePixels) {
-    struct Case { const char* name; UnitChecks units; float zoom; int32_t unitPixels, divisions, labelStep; bool vertical; };
-    for (const Case& k : {Case{"pixels at 1 %", kPixels, 0.01f, 96, 16, 1, false},
-                          Case{"custom 1 pixel in 20 at 5 %", kCustom, 0.05f, 1, 20, 20, false},
-                          Case{"inches at 10 %, standing", kInches, 0.1f, 96, 16, 1, true}}) {
+TEST(BoundedGraduation, RandomScalesPaintWhatEveryOperationPaints) {
+    std::mt19937 random(20240610);
+    for (int i = 0; i < 300; ++i) {
+        const TickStrip s = test::randomStrip(random, 60000, INT64_MAX);
+        expectSamePicture(s, "random " + std::to_string(i) + ": " + test::describe(s));
+    }
+}
+
+// A hand-edited file's densest scales: the work follows the strip's pixels.
+TEST(BoundedGraduation, DensestScalesDrawAFewOperationsPerPixel) {
+    struct Case { const char* name; float zoom; int32_t unitPixels, divisions, labelStep; };
+    for (const Case& k : {Case{"a million divisions, every tick numbered", 1.0f, 96, 1000000, 1},
+                          Case{"a hundred million divisions", 1.0f, 96, 100000000, 1},
+                          Case{"1 px in 20 at 1 %, every tick numbered", 0.01f, 1, 20, 1},
+                          Case{"1 px at 1 %, every unit numbered", 0.01f, 1, 1, 1},
+                          Case{"the most ticks 32 bits hold", 0.01f, 1, 37000, 1}}) {
         SCOPED_TRACE(k.name);
-        TickStrip all = strip(k.units, k.zoom, k.vertical ? 27 : 477, k.vertical ? 400 : 27);
-        all.vertical = k.vertical;
-        all.unitPixels = k.unitPixels;
-        all.divisions = k.divisions;
-        all.labelStep = k.labelStep;
-        TickStrip skipping = all;
-        skipping.skipOutside = true;
-        const RecordingCanvas full = paint(all);
-        const RecordingCanvas fewer = paint(skipping);
-        EXPECT_LT(fewer.segments().size(), full.segments().size());
-        EXPECT_EQ(linePixels(fewer, all.width, all.height), linePixels(full, all.width, all.height));
-        std::vector<Text> visibleTexts;
-        for (const Text& t : full.texts()) {
-            const int w = 5 * static_cast<int>(t.text.size());
-            if (t.x < all.width && t.x + w > 0 && t.y < all.height && t.y + 11 > 0) visibleTexts.push_back(t);
+        for (const bool vertical : {false, true}) {
+            TickStrip s = strip(kCustom, k.zoom, vertical ? 27 : 477, vertical ? 477 : 27);
+            s.vertical = vertical;
+            s.unitPixels = k.unitPixels;
+            s.divisions = k.divisions;
+            s.labelStep = k.labelStep;
+            // A font without piles of digits too: numbers by the dozen on one pixel are one blob.
+            for (const bool piles : {true, false}) {
+                SCOPED_TRACE(piles ? "in piles" : "text by text");
+                const RecordingCanvas c = paintBounded(s, piles);
+                EXPECT_LE(ticks(c).size(), 477u);
+                // Text by text, up to 16 numbers a pixel are drawn one by one.
+                const std::size_t oneByOne = piles ? 0 : 16u * 478;
+                EXPECT_LE(c.texts().size(), 10u * 600 + oneByOne);
+                // Numbers are measured only as lengths of text, never one by one in piles.
+                std::size_t measured = 0;
+                for (const test::Op& op : c.ops) measured += op.kind == test::Op::Kind::TextWidth;
+                EXPECT_LE(measured, 20u + oneByOne);
+            }
         }
-        EXPECT_EQ(fewer.texts(), visibleTexts);
     }
+}
+
+// Drawn text by text, a number is measured only when it may be seen, and once.
+TEST(BoundedGraduation, MeasuresOnlyNumbersThatMayBeSeen) {
+    TickStrip s = strip(kCustom, 1.0f);
+    s.divisions = 100000000;  // every tick numbered: 0 to 5 on the strip, 6 beyond it
+    const RecordingCanvas c = paintBounded(s, false);
+    std::multiset<std::string> measured;
+    for (const test::Op& op : c.ops) {
+        if (op.kind == test::Op::Kind::TextHeight) measured.insert(op.text);
+    }
+    // "0" once more: a digit's height bounds where numbers can be seen.
+    EXPECT_EQ(measured, (std::multiset<std::string>{"0", "0", "1", "2", "3", "4", "5"}));
+    const std::vector<Text> texts = c.texts();
+    const std::set<std::tuple<int, int, std::string>> distinct = [&] {
+        std::set<std::tuple<int, int, std::string>> out;
+        for (const Text& t : texts) out.emplace(t.x, t.y, t.text);
+        return out;
+    }();
+    EXPECT_EQ(distinct.size(), texts.size());  // each number once at each column it stands on
+    EXPECT_LE(texts.size(), 600u);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace zentrel {
 namespace {
 
@@ -84,6 +88,83 @@ TEST(QtCanvas, ScaleFontFollowsTheScreensResolution) {
     EXPECT_EQ(canvas.textWidth("0"), 5);
     EXPECT_EQ(canvas.textWidth("10"), 10);
     EXPECT_EQ(canvas.textHeight("0"), 10);
+}
+
+// Level lines wait in a mask and are drawn at once: pixel for pixel what
+// QPainter draws, line by line, with the same pen, and in the order of the pens.
+TEST(QtCanvas, LevelLinesPaintWhatThePainterPaints) {
+    struct Line { int x0, y0, x1, y1; };
+    // Ticks side by side, as long or not, and rows one under the other.
+    const Line lines[] = {{5, 17, 5, 27},    {6, 17, 6, 27},    {7, 17, 7, 27},  {8, 19, 8, 27},    {9, 17, 9, 27},
+                          {35, 20, 35, 10},  {36, 20, 36, 10},  {10, 3, 20, 3},  {10, 4, 20, 4},    {20, 6, 10, 6},
+                          {-3, 8, 4, 8},     {38, 2, 45, 2},    {1, -5, 1, 4},   {2, 25, 2, 40},    {12, 12, 13, 12},
+                          {-9, 9, -2, 9},    {0, 0, 0, 0},      {39, 29, 39, 28}, {14, 29, 14, 31}, {15, 29, 15, 31}};
+    const auto patterned = [] {
+        QImage image = blank();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 6, y * 8, 100));
+        }
+        return image;
+    };
+    QImage canvasImage = patterned();
+    QImage painterImage = patterned();
+    {
+        QPainter painter(&canvasImage);
+        QtCanvas canvas(painter, 96);
+        QPainter plain(&painterImage);
+        plain.setRenderHint(QPainter::Antialiasing, false);
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            const Line& l = lines[i];
+            const Color color = i / 4 % 3 == 0 ? rgb(255, 0, 0) : i / 4 % 3 == 1 ? rgb(0, 0, 255) : rgb(0, 160, 0);
+            if (i % 4 == 0) canvas.setPenColor(color);  // four lines to a pen
+            canvas.moveTo(l.x0, l.y0);
+            canvas.lineTo(l.x1, l.y1);
+            QPen pen(toQColor(color));
+            pen.setCapStyle(Qt::SquareCap);
+            plain.setPen(pen);
+            // The end point itself is left out.
+            const int dx = (l.x1 > l.x0) - (l.x1 < l.x0);
+            const int dy = (l.y1 > l.y0) - (l.y1 < l.y0);
+            if (dx != 0 || dy != 0) plain.drawLine(l.x0, l.y0, l.x1 - dx, l.y1 - dy);
+        }
+    }
+    EXPECT_EQ(canvasImage, painterImage);
+}
+
+// A pile paints what its numbers paint drawn one by one, in every kind of font.
+TEST(QtCanvas, APileOfNumbersPaintsWhatItsNumbersPaint) {
+    const FontSpec fonts[] = {FontSpec{}, FontSpec{"Arial", 8, 0x202020, true, true, true, false},
+                              FontSpec{"DejaVu Serif", 14, 0x202020, false, true, false, false},
+                              FontSpec{"Liberation Mono", 9, 0x202020, false, false, false, true}};
+    for (const FontSpec& font : fonts) {
+        for (const int x : {3, -7}) {
+            SCOPED_TRACE(font.name + " at " + std::to_string(x));
+            QImage numbers(120, 40, QImage::Format_RGB32);
+            numbers.fill(Qt::white);
+            QImage pile = numbers;
+            std::vector<uint16_t> places(4, 0);
+            {
+                QPainter painter(&numbers);
+                QtCanvas canvas(painter, 96);
+                canvas.setFont(font);
+                canvas.setPenColor(font.color);
+                for (int n = 4695; n <= 4812; ++n) {
+                    const std::string text = std::to_string(n);
+                    canvas.textOut(x, 5, text);
+                    for (std::size_t j = 0; j < 4; ++j) places[j] |= static_cast<uint16_t>(1u << (text[j] - '0'));
+                }
+            }
+            {
+                QPainter painter(&pile);
+                QtCanvas canvas(painter, 96);
+                canvas.setFont(font);
+                canvas.setPenColor(font.color);
+                ASSERT_TRUE(canvas.drawsDigitPiles());
+                canvas.digitPileOut(x, 5, places);
+            }
+            EXPECT_EQ(numbers, pile);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "core/ruler/tick_scale.h"
+
+#include <cmath>
+
+namespace zentrel {
+namespace {
+
+// L = groups × perGroup + 1 in 32 bits; nullopt when it does not fit or a
+// division by zero stood on the way.
+std::optional<int32_t> lastIndexOf(std::optional<int32_t> groups, int32_t perGroup) {
+    if (!groups) return std::nullopt;
+    const int64_t last = static_cast<int64_t>(*groups) * perGroup + 1;
+    if (last < 0 || last > INT32_MAX) return std::nullopt;  // negative: nothing to draw
+    return static_cast<int32_t>(last);
+}
+
+std::optional<int32_t> groupCount(int extentPx, Extended groupPx) {
+    if (groupPx == 0) return std::nullopt;
+    return nearest<int32_t>(static_cast<Extended>(extentPx) / groupPx);
+}
+
+bool hasMultipleIn(int64_t a, int64_t b, int64_t every) { return (b / every) * every >= a; }
+
+}  // namespace
+
+std::optional<TickScale> TickScale::made(float step, std::optional<int32_t> last, int64_t labelEvery,
+                                         std::array<Longer, 3> longer, int64_t numberDivisor, Extended pixelZoom) {
+    if (!last || !std::isfinite(step)) return std::nullopt;
+    TickScale s;
+    s.m_step = step;
+    s.m_last = *last;
+    s.m_labelEvery = labelEvery;
+    s.m_longer = longer;
+    s.m_numberDivisor = numberDivisor;
+    s.m_pixelZoom = pixelZoom;
+    return s;
+}
+
+std::optional<TickScale> TickScale::inches(int extentPx, int32_t screenPpi, float zoom) {
+    const Extended inch = zoomedInch(screenPpi, zoom);
+    return made(single(inch / 16), lastIndexOf(groupCount(extentPx, inch), 16), 16,
+                {Longer{16, kNumberedTickPx}, Longer{8, 8}, Longer{4, 6}}, 16, 0);
+}
+
+std::optional<TickScale> TickScale::pixels(int extentPx, float zoom) {
+    const Extended z = zoom;
+    const std::optional<int32_t> groups =
+        z == 0 ? std::nullopt : nearest<int32_t>((static_cast<Extended>(extentPx) / z) / 10);
+    return made(single(2 * z), lastIndexOf(groups, 5), 10, {Longer{10, kNumberedTickPx}, Longer{5, 8}, Longer{}}, 0, z);
+}
+
+std::optional<TickScale> TickScale::centimetres(int extentPx, int32_t screenPpi, float zoom) {
+    const Extended cm = static_cast<Extended>(zoomedInch(screenPpi, zoom)) / kCmPerInch;
+    return made(single(cm / 10), lastIndexOf(groupCount(extentPx, cm), 10), 10,
+                {Longer{10, kNumberedTickPx}, Longer{}, Longer{}}, 10, 0);
+}
+
+std::optional<TickScale> TickScale::custom(int extentPx, int32_t unitPixels, float zoom, int32_t divisions,
+                                           int32_t labelStep) {
+    // A label step of 0 from a hand-edited file has no tick to number: draw nothing.
+    if (labelStep == 0 || divisions <= 0) return std::nullopt;
+    const Extended unit = zoomedUnit(unitPixels, zoom);
+    const int64_t every = labelStep < 0 ? -static_cast<int64_t>(labelStep) : labelStep;  // i mod -5 = 0 as i mod 5
+    return made(single(unit / divisions), lastIndexOf(groupCount(extentPx, unit), divisions), every,
+                {Longer{every, kNumberedTickPx}, Longer{}, Longer{}}, divisions, 0);
+}
+
+std::optional<int64_t> TickScale::numberAt(int64_t i) const {
+    if (m_numberDivisor > 0) return i / m_numberDivisor;
+    // The unzoomed distance from the strip's start: 0, 20, 40 ...
+    return nearest<int64_t>(along(i) / m_pixelZoom);
+}
+
+int64_t TickScale::firstLabelNumberedFrom(int64_t v) const {
+    const int64_t lastLabel = m_last / m_labelEvery;
+    if (v <= 0) return 0;
+    if (m_numberDivisor > 0) {
+        // (m × every) div d >= v exactly when m × every >= v × d.
+        if (v > lastLabel * m_labelEvery / m_numberDivisor) return lastLabel + 1;
+        const int64_t ticks = v * m_numberDivisor;  // at most 2^31 × 2^31
+        return (ticks + m_labelEvery - 1) / m_labelEvery;
+    }
+    const int64_t guess = indexNear(static_cast<Extended>(v) * m_pixelZoom, static_cast<Extended>(m_step) * m_labelEvery);
+    return firstReached(0, lastLabel, guess, [&](int64_t m) {
+        const auto n = numberAt(m * m_labelEvery);
+        return !n || *n >= v;  // numbers too large to show come last
+    });
+}
+
+int TickScale::longestIn(int64_t a, int64_t b) const {
+    for (const Longer& l : m_longer) {
+        if (l.every > 0 && hasMultipleIn(a, b, l.every)) return l.lengthPx;
+    }
+    return 4;
+}
+
+int64_t indexNear(Extended x, Extended step) {
+    constexpr Extended kFar = 4611686018427387904.0L;  // 2^62
+    const Extended q = x / step;
+    if (!(q > 0)) return 0;
+    if (!(q < kFar)) return static_cast<int64_t>(kFar);
+    return static_cast<int64_t>(std::ceil(q));
+}
+
+}  // namespace zentrel
