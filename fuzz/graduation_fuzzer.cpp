@@ -1,9 +1,10 @@
 // The tick strip's paint with every field of the strip arbitrary, strips up to
 // 4000 pixels long, over a canvas with fixed text metrics.
 //
-// Properties: no undefined behaviour; what is drawn in the program's mode lies on
-// the strip; every text is a whole number; the count written back is positive
-// whenever the custom unit was drawn from a count that was not.
+// Properties: no undefined behaviour; every tick lies on the strip and every text
+// near it (a number may start just before the strip and reach into it); every text
+// is a whole number; the count written back is positive whenever the custom unit
+// was drawn from a count that was not.
 
 #include <cstddef>
 #include <algorithm>
@@ -37,16 +38,16 @@ public:
         for (std::size_t i = 0; i < text.size(); ++i) {
             check((text[i] >= '0' && text[i] <= '9') || (i == 0 && text[i] == '-' && text.size() > 1), "a number");
         }
-        if (m_strip.skipOutside) {
-            check(overlaps(x, y, int64_t{x} + textWidth(text), int64_t{y} + 11), "texts lie on the strip");
-        }
+        check(overlaps(int64_t{x} - kTextMargin, int64_t{y} - kTextMargin, int64_t{x} + textWidth(text) + kTextMargin,
+                       int64_t{y} + 11 + kTextMargin),
+              "texts lie near the strip");
     }
     void moveTo(int x, int y) override {
         m_x = x;
         m_y = y;
     }
     void lineTo(int x, int y) override {
-        if (m_strip.skipOutside && m_penChanges == 1) {  // the graduation; marks go where they were made
+        if (m_penChanges == 1) {  // the graduation; marks go where they were made
             check(overlaps(std::min(m_x, x), std::min(m_y, y), int64_t{std::max(m_x, x)} + 1,
                            int64_t{std::max(m_y, y)} + 1),
                   "ticks lie on the strip");
@@ -54,6 +55,9 @@ public:
     }
 
 private:
+    // Two text heights and two digits, and 2: how far past the strip a number's box may start.
+    static constexpr int64_t kTextMargin = 2 * (11 + 5) + 2;
+
     bool overlaps(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
         return left < m_strip.width && right > 0 && top < m_strip.height && bottom > 0;
     }
@@ -83,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     strip.font.sizePt = in.take<int32_t>();
     strip.font.color = in.take<uint32_t>();
     strip.markColor = in.take<uint32_t>();
-    strip.skipOutside = !in.takeBool();  // the program's own mode in most inputs
     for (int marks = in.take<uint8_t>() % 8; marks > 0; --marks) strip.marks.push_back(in.take<int32_t>());
 
     CheckingCanvas canvas(strip);
