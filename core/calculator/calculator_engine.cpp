@@ -9,6 +9,9 @@ namespace zentrel {
 
 namespace {
 
+// Not `entry = "0"`: at -O3 GCC 12 warns falsely of overlapping copies there.
+void setZero(std::string& entry) { entry.assign(1, '0'); }
+
 // The typed text as a number; a trailing point ("12.") is allowed while typing.
 double parseEntry(std::string_view entry) {
     if (!entry.empty() && entry.back() == '.') entry.remove_suffix(1);
@@ -102,7 +105,7 @@ void CalculatorEngine::press(CalculatorKey key) {
             if (m_error) {
                 press(CalculatorKey::Clear);
             } else {
-                m_entry = "0";
+                setZero(m_entry);
                 m_typing = true;
                 m_operandReady = true;
             }
@@ -110,7 +113,7 @@ void CalculatorEngine::press(CalculatorKey key) {
         case CalculatorKey::Backspace:
             if (!m_typing) break;
             m_entry.pop_back();
-            if (m_entry.empty() || m_entry == "-" || m_entry == "-0") m_entry = "0";
+            if (m_entry.empty() || m_entry == "-" || m_entry == "-0") setZero(m_entry);
             break;
         case CalculatorKey::MemoryClear:
             m_memory = 0.0;
@@ -153,7 +156,7 @@ double CalculatorEngine::value() const {
 
 void CalculatorEngine::typeDigit(int digit) {
     if (!m_typing) {
-        m_entry = "0";
+        setZero(m_entry);
         m_typing = true;
     }
     m_operandReady = true;
@@ -170,7 +173,7 @@ void CalculatorEngine::typeDigit(int digit) {
 
 void CalculatorEngine::typePoint() {
     if (!m_typing) {
-        m_entry = "0";
+        setZero(m_entry);
         m_typing = true;
     }
     m_operandReady = true;
