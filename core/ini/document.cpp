@@ -304,6 +304,13 @@ std::string readValue(std::string_view text, const Line& line, IniEncoding encod
     return std::string(utf8Prefix(full, kMaxValueChars));
 }
 
+// A value as a read finds it again once written: without the blanks around it
+// and a pair of quotes. Its blanks at the ends join the line's own spacing.
+std::string readBack(std::string_view value) {
+    const Range r = trimmed(value, {0, value.size()});
+    return unquoted(std::string(value.substr(r.begin, r.end - r.begin)));
+}
+
 }  // namespace
 
 IniDocument::IniDocument() : m_index(parse({}, m_encoding)) {}
@@ -416,7 +423,9 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
         const Line key = lineAt(text, index.keys[k].line);
         const std::size_t length = key.rawEnd - key.value.begin;
         const bool sameText = text.substr(key.value.begin, length) == value;
-        const bool readsSame = key.value.end == key.rawEnd && readValue(text, key, m_encoding) == p.value;
+        // What would read the same once written is not written again: a value
+        // with blanks at its ends would otherwise add them at every save.
+        const bool readsSame = key.value.end == key.rawEnd && readValue(text, key, m_encoding) == readBack(p.value);
         if (!sameText && !readsSame) edits.push_back({key.value.begin, length, value});
     }
     if (!added.empty()) {

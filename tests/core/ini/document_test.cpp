@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace zentrel {
+using namespace std::string_literals;
+
 namespace {
 
 struct ReadCase {
@@ -106,16 +108,20 @@ struct WriteCase {
     const char* key;
     const char* value;
     std::string after;
+    const char* readsBack = nullptr;  // when not the value itself
 };
 
-// Each write gives the text `after` and reads back as written.
+// Each write gives the text `after` and reads back as written (or as `readsBack`);
+// the same write again changes nothing.
 void expectWrites(std::span<const WriteCase> cases) {
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         IniDocument doc(c.before);
         EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
         EXPECT_EQ(doc.bytes(), c.after);
-        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.value));
+        EXPECT_EQ(doc.value(c.section, c.key), std::optional<std::string>(c.readsBack ? c.readsBack : c.value));
+        EXPECT_TRUE(doc.setValue(c.section, c.key, c.value));
+        EXPECT_EQ(doc.bytes(), c.after);
     }
 }
 
@@ -141,6 +147,13 @@ TEST(IniDocumentWrite, ChangesOnlyTheLineItMust) {
         {"unknown keys and sections kept", "[X]\nq=1\n[S]\nk=1\nzz=9\n", "S", "k", "2", "[X]\nq=1\n[S]\nk=2\nzz=9\n"},
         {"ANSI file stays ANSI", "[S]\nk=\xE8\n", "S", "k", "Centim\xC3\xA8tres", "[S]\nk=Centim\xE8tres\n"},
         {"empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
+        // A read trims a value's blanks: they join the line's spacing, once.
+        {"a value ending in a blank, over one that reads the same", "[S]\nk=s\f\n", "S", "k", "s\f", "[S]\nk=s\f\n",
+         "s"},
+        {"a value ending in a blank, over a value cut by a NUL", "[S]\nk=s\f\0x\n"s, "S", "k", "s\f",
+         "[S]\nk=s\f\n", "s"},
+        {"a value between blanks, over another", "[S]\nk=1\n", "S", "k", " s ", "[S]\nk= s \n", "s"},
+        {"a quoted value over its unquoted reading", "[S]\nk=a\n", "S", "k", "\"a\"", "[S]\nk=a\n", "a"},
     };
     expectWrites(cases);
 }
@@ -161,7 +174,6 @@ TEST(IniDocumentWrite, RefusesWhatWouldInjectLines) {
 }
 
 TEST(IniDocumentWrite, EveryChangedLineIsFoundAgainByARead) {
-    using namespace std::string_literals;
     const WriteCase cases[] = {
         {"value between control blanks", "[S]\nk=\v1\f\n", "S", "k", "2", "[S]\nk=\v2\f\n"},
         {"key between control blanks", "[S]\n\vk\x1A=1\n", "S", "k", "2", "[S]\n\vk\x1A=2\n"},
