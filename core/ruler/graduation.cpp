@@ -64,26 +64,34 @@ void drawTick(Canvas& canvas, const TickStrip& strip, int p, int lengthPx) {
 
 // ---- Every operation in order ---------------------------------------------
 
-void drawNumber(Canvas& canvas, const TickStrip& strip, Extended along, int64_t number) {
+// Only what may show, or every operation as it comes (the reference the bounded drawing is held to).
+enum class Reach { Strip, Everywhere };
+
+void drawNumber(Canvas& canvas, const TickStrip& strip, Extended along, int64_t number, Reach reach) {
     const Decimal text(number);
     const int th = canvas.textHeight(text.view());
     const int tw = canvas.textWidth(text.view());
+    const Extended half = static_cast<Extended>(strip.vertical ? th : tw) / 2;
+    const auto start = nearest<int32_t>(along - half);
+    if (!start) return;
+    const int length = strip.vertical ? strip.height : strip.width;
+    if (reach == Reach::Strip && (int64_t{*start} + (strip.vertical ? th : tw) <= 0 || *start >= length)) return;
     if (strip.vertical) {
-        const auto top = nearest<int32_t>(along - static_cast<Extended>(th) / 2);
-        if (top) canvas.textOut((strip.width - kNumberedTickPx) - tw - kTextGapPx, *top, text.view());
+        canvas.textOut((strip.width - kNumberedTickPx) - tw - kTextGapPx, *start, text.view());
     } else {
-        const auto left = nearest<int32_t>(along - static_cast<Extended>(tw) / 2);
-        if (left) canvas.textOut(*left, (strip.height - kNumberedTickPx) - th - kTextGapPx, text.view());
+        canvas.textOut(*start, (strip.height - kNumberedTickPx) - th - kTextGapPx, text.view());
     }
 }
 
-void drawEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale& scale) {
+void drawEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale& scale, Reach reach) {
+    const int length = strip.vertical ? strip.height : strip.width;
     for (int64_t i = 0; i <= scale.lastIndex(); ++i) {
         const Extended along = scale.along(i);
         if (scale.numbered(i)) {
-            if (const auto number = scale.numberAt(i)) drawNumber(canvas, strip, along, *number);
+            if (const auto number = scale.numberAt(i)) drawNumber(canvas, strip, along, *number, reach);
         }
-        if (const auto p = nearest<int32_t>(along)) drawTick(canvas, strip, *p, scale.lengthOf(i));
+        const auto p = nearest<int32_t>(along);
+        if (p && (reach == Reach::Everywhere || (*p >= 0 && *p < length))) drawTick(canvas, strip, *p, scale.lengthOf(i));
     }
 }
 
@@ -332,11 +340,13 @@ StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing) {
     StripWriteBack written{strip.divisions};
     const auto draw = [&](const std::optional<TickScale>& scale) {
         if (!scale) return;
-        // A step that is not positive lays at most two ticks; they are drawn as they come.
-        if (drawing == Drawing::Bounded && scale->stepPx() > 0) {
+        if (drawing == Drawing::EveryOperation) {
+            drawEveryOperation(canvas, strip, *scale, Reach::Everywhere);
+        } else if (scale->stepPx() > 0) {
             BoundedGraduation(canvas, strip, *scale).draw();
         } else {
-            drawEveryOperation(canvas, strip, *scale);
+            // A step that is not positive lays at most two ticks, the second not after the first.
+            drawEveryOperation(canvas, strip, *scale, Reach::Strip);
         }
     };
 
