@@ -74,8 +74,10 @@ void drawNumber(Canvas& canvas, const TickStrip& strip, Extended along, int64_t 
     const Extended half = static_cast<Extended>(strip.vertical ? th : tw) / 2;
     const auto start = nearest<int32_t>(along - half);
     if (!start) return;
+    // Glyphs may stray a little outside their box, never by twice its height.
+    const int64_t margin = 2 * int64_t{th} + 2;
     const int length = strip.vertical ? strip.height : strip.width;
-    if (reach == Reach::Strip && (int64_t{*start} + (strip.vertical ? th : tw) <= 0 || *start >= length)) return;
+    if (reach == Reach::Strip && (*start + (strip.vertical ? th : tw) + margin <= 0 || *start - margin >= length)) return;
     if (strip.vertical) {
         canvas.textOut((strip.width - kNumberedTickPx) - tw - kTextGapPx, *start, text.view());
     } else {
