@@ -77,7 +77,9 @@ void drawNumber(Canvas& canvas, const TickStrip& strip, Extended along, int64_t 
     // Glyphs may stray a little outside their box, never by twice its height.
     const int64_t margin = 2 * int64_t{th} + 2;
     const int length = strip.vertical ? strip.height : strip.width;
-    if (reach == Reach::Strip && (*start + (strip.vertical ? th : tw) + margin <= 0 || *start - margin >= length)) return;
+    if (reach == Reach::Strip && (int64_t{*start} + (strip.vertical ? th : tw) + margin <= 0 || *start - margin >= length)) {
+        return;
+    }
     if (strip.vertical) {
         canvas.textOut((strip.width - kNumberedTickPx) - tw - kTextGapPx, *start, text.view());
     } else {
