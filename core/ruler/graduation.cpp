@@ -62,6 +62,31 @@ void drawTick(Canvas& canvas, const TickStrip& strip, int p, int lengthPx) {
     }
 }
 
+// A text's box: centred on its tick along the strip, beside the numbered ticks across it.
+struct Box {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+// Half the text's size along the strip: the text starts that far before its tick.
+Extended halfAlong(const TickStrip& strip, int64_t tw, int64_t th) {
+    return static_cast<Extended>(strip.vertical ? th : tw) / 2;
+}
+
+Box boxAt(const TickStrip& strip, int64_t place, int64_t tw, int64_t th) {
+    if (strip.vertical) return {(strip.width - kNumberedTickPx) - tw - kTextGapPx, place, tw, th};
+    return {place, (strip.height - kNumberedTickPx) - th - kTextGapPx, tw, th};
+}
+
+// Whether a text in this box may paint a pixel of the strip: its glyphs may
+// stray a little outside their box, never as far as the margin.
+bool near(const TickStrip& strip, const Box& b, int64_t marginPx) {
+    return b.left - marginPx < strip.width && b.left + b.width + marginPx > 0 && b.top - marginPx < strip.height &&
+           b.top + b.height + marginPx > 0;
+}
+
 // ---- Every operation in order ---------------------------------------------
 
 // Only what may show, or every operation as it comes (the reference the bounded drawing is held to).
@@ -71,20 +96,12 @@ void drawNumber(Canvas& canvas, const TickStrip& strip, Extended along, int64_t 
     const Decimal text(number);
     const int th = canvas.textHeight(text.view());
     const int tw = canvas.textWidth(text.view());
-    const Extended half = static_cast<Extended>(strip.vertical ? th : tw) / 2;
-    const auto start = nearest<int32_t>(along - half);
+    const auto start = nearest<int32_t>(along - halfAlong(strip, tw, th));
     if (!start) return;
-    // Glyphs may stray a little outside their box, never by twice its height.
-    const int64_t margin = 2 * int64_t{th} + 2;
-    const int length = strip.vertical ? strip.height : strip.width;
-    if (reach == Reach::Strip && (int64_t{*start} + (strip.vertical ? th : tw) + margin <= 0 || *start - margin >= length)) {
-        return;
-    }
-    if (strip.vertical) {
-        canvas.textOut((strip.width - kNumberedTickPx) - tw - kTextGapPx, *start, text.view());
-    } else {
-        canvas.textOut(*start, (strip.height - kNumberedTickPx) - th - kTextGapPx, text.view());
-    }
+    const Box box = boxAt(strip, *start, tw, th);
+    // Glyphs stray a little outside their box, never by twice its height.
+    if (reach == Reach::Strip && !near(strip, box, 2 * int64_t{th} + 2)) return;
+    canvas.textOut(static_cast<int>(box.left), static_cast<int>(box.top), text.view());
 }
 
 void drawEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale& scale, Reach reach) {
@@ -155,25 +172,9 @@ private:
         }
     }
 
-    // A text's box as the plain drawing places it.
-    struct Box {
-        int64_t left = 0;
-        int64_t top = 0;
-        int64_t width = 0;
-        int64_t height = 0;
-    };
-
-    // Whether a text in this box may paint a pixel of the strip: its glyphs may
-    // stray a little outside their box, never as far as the margin.
-    bool near(const Box& b) const {
-        return b.left - m_marginPx < m_strip.width && b.left + b.width + m_marginPx > 0 &&
-               b.top - m_marginPx < m_strip.height && b.top + b.height + m_marginPx > 0;
-    }
-
-    Box boxAt(int64_t place, int64_t tw, int64_t th) const {
-        if (m_strip.vertical) return {(m_strip.width - kNumberedTickPx) - tw - kTextGapPx, place, tw, th};
-        return {place, (m_strip.height - kNumberedTickPx) - th - kTextGapPx, tw, th};
-    }
+    bool near(const Box& b) const { return zentrel::near(m_strip, b, m_marginPx); }
+    Box boxAt(int64_t place, int64_t tw, int64_t th) const { return zentrel::boxAt(m_strip, place, tw, th); }
+    Extended halfAlong(int64_t tw, int64_t th) const { return zentrel::halfAlong(m_strip, tw, th); }
 
     // Where label m's text begins along the strip, for a text of that width and height.
     int64_t placeOf(int64_t m, Extended half) const {
@@ -182,7 +183,7 @@ private:
 
     // The labels [first, last] whose text, of at most that width and height, may reach the strip.
     std::pair<int64_t, int64_t> labelsNear(int64_t tw, int64_t th) const {
-        const Extended half = static_cast<Extended>(m_strip.vertical ? th : tw) / 2;
+        const Extended half = halfAlong(tw, th);
         const Extended low = -half - static_cast<Extended>(m_marginPx) - 1;
         const Extended high = static_cast<Extended>(m_lengthPx) + half + static_cast<Extended>(m_marginPx) + 1;
         const int64_t first = firstReached(0, m_lastLabel, indexNear(low, m_labelStepPx),
@@ -237,8 +238,6 @@ private:
         const auto [first, last] = labelsNear(tw, th);
         drawPiles(k, std::max(first, classFirst), std::min(last, classLast), tw, th);
     }
-
-    Extended halfAlong(int64_t tw, int64_t th) const { return static_cast<Extended>(m_strip.vertical ? th : tw) / 2; }
 
     // Labels [first, last] hold numbers of k digits, every one as wide as tw.
     void drawPiles(int k, int64_t first, int64_t last, int tw, int th) {

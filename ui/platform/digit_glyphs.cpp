@@ -208,18 +208,24 @@ void DigitGlyphs::stamp(BitMask& mask, int x, int y, int across, int down, int p
 bool DigitGlyphs::selfCheck() {
     // Qt's own drawing of two texts against the same texts drawn by bits; a font
     // that shapes digits by their neighbours, or draws them in shades, fails.
+    return drawnAsStamped(m_font, {QStringLiteral("0123456789"), QStringLiteral("9876543210")}, false);
+}
+
+bool DigitGlyphs::drawnAsStamped(const QFont& font, std::initializer_list<QString> texts, bool withLines) {
     const int width = 2 * m_padPx + 10 * (m_advance64 / 64 + 1);
-    const int height = 2 * m_padPx + QFontMetrics(m_font).height();
-    for (const QString& text : {QStringLiteral("0123456789"), QStringLiteral("9876543210")}) {
-        const QImage drawn = drawnText(m_font, text, width, height);
+    const int height = 2 * m_padPx + QFontMetrics(font).height();
+    for (const QString& text : texts) {
+        const QImage drawn = drawnText(font, text, width, height);
         BitMask bits;
         bits.reset(width, height);
         for (int j = 0; j < text.size(); ++j) stamp(bits, m_padPx, m_padPx, 0, 0, j, 1u << (text[j].unicode() - '0'));
+        if (withLines) stampLines(bits, m_padPx, m_padPx, static_cast<int>(text.size()));
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
             for (int x = 0; x < width; ++x) {
                 const int alpha = qAlpha(line[x]);
-                if (alpha != 0 && alpha != 255) return false;
+                // The digits alone must come unblended; with lines, any drawn pixel counts as set.
+                if (!withLines && alpha != 0 && alpha != 255) return false;
                 if ((alpha != 0) != bits.at(x, y)) return false;
             }
         }
@@ -274,22 +280,8 @@ void DigitGlyphs::stampLines(BitMask& mask, int x, int y, int length) {
 
 bool DigitGlyphs::linesCheck() {
     // Lines that differ from one text of digits to another fail: drawn text by text.
-    const int width = 2 * m_padPx + 10 * (m_advance64 / 64 + 1);
-    const int height = 2 * m_padPx + QFontMetrics(m_lineFont).height();
-    for (const QString& text : {QStringLiteral("0123456789"), QStringLiteral("9876543210"), QStringLiteral("1111188888")}) {
-        const QImage drawn = drawnText(m_lineFont, text, width, height);
-        BitMask bits;
-        bits.reset(width, height);
-        for (int j = 0; j < text.size(); ++j) stamp(bits, m_padPx, m_padPx, 0, 0, j, 1u << (text[j].unicode() - '0'));
-        stampLines(bits, m_padPx, m_padPx, static_cast<int>(text.size()));
-        for (int y = 0; y < height; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                if ((qAlpha(line[x]) != 0) != bits.at(x, y)) return false;
-            }
-        }
-    }
-    return true;
+    return drawnAsStamped(m_lineFont,
+                          {QStringLiteral("0123456789"), QStringLiteral("9876543210"), QStringLiteral("1111188888")}, true);
 }
 
 }  // namespace zentrel

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,9 @@ private:
     void render(int phase);  // the ten digits alone at one fraction of a pixel, in 64ths
     bool selfCheck();
     bool linesCheck();
+    // Whether Qt draws each of `texts` in `font` exactly as its digits stamped by
+    // bits (and the lines, withLines) at the pad.
+    bool drawnAsStamped(const QFont& font, std::initializer_list<QString> texts, bool withLines);
     const Glyph& lines(int length);
     Glyph pictureOf(const QImage& image, QRect cell) const;  // the set pixels of a cell, from the pad on
     QImage drawnText(const QFont& font, const QString& text, int width, int height) const;  // its box at the pad

@@ -61,7 +61,7 @@ private:
         uint16_t digits = 0;  // none: no run
     };
     std::array<DigitRun, 20> m_runs{};  // by place
-    // Level lines side by side, all as long, as one rectangle: left, top, right, bottom (exclusive).
+    // Level lines side by side, all as long, as one rectangle (QRect: right and bottom inclusive).
     QRect m_lines;
     BitMask m_pending;  // the size of the painter's device, once something waits
     bool m_pendingSized = false;

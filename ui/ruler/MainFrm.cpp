@@ -248,6 +248,19 @@ void TFormRuler::applyOrientationProps() {
 
 void TFormRuler::layoutTickStrip() {
     PnBxTicks->setGeometry(toQRect(tickStripBounds(m_stripRight ? 1 : 0, {width(), height()})));
+    fitReadoutBesideStrip();
+}
+
+void TFormRuler::fitReadoutBesideStrip() {
+    // On a standing ruler the strip lies over the label's far end, and what the
+    // label repaints there the strip must repaint above it: that end is left out
+    // of the label's contents rect.
+    const QRect label = LablPos->geometry();
+    const QRect under = label.intersected(PnBxTicks->geometry());
+    const bool atRight = !under.isEmpty() && under.height() == label.height() && under.right() == label.right();
+    const bool atBottom = !under.isEmpty() && under.width() == label.width() && under.bottom() == label.bottom();
+    const QMargins margins(0, 0, atRight ? under.width() : 0, atBottom && !atRight ? under.height() : 0);
+    if (LablPos->contentsMargins() != margins) LablPos->setContentsMargins(margins);
 }
 
 void TFormRuler::LoadSettings() {
@@ -327,6 +340,7 @@ void TFormRuler::ArrangeButtons() {
     ImagMenu->setGeometry(toQRect(a.menu));
     ImagExit->setGeometry(toQRect(a.exit));
     LablPos->setGeometry(toQRect(a.positionLabel));
+    fitReadoutBesideStrip();
 }
 
 void TFormRuler::PlaceSizeGrip() {
@@ -541,15 +555,8 @@ void TFormRuler::showReading() {
     m_reading = in;
     // The label breaks its line at the line feed; the carriage return has nothing to show.
     const QString text = QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r');
-    // On a standing ruler the strip lies over the label's far end, and what the
-    // label repaints there the strip must repaint above it. The label repaints its
-    // contents rect: that end is left out of it unless a reading reaches into it.
-    const QRect label = LablPos->geometry();
-    const QRect under = label.intersected(PnBxTicks->geometry());
-    const bool atRight = !under.isEmpty() && under.height() == label.height() && under.right() == label.right();
-    const bool atBottom = !under.isEmpty() && under.width() == label.width() && under.bottom() == label.bottom();
-    const QMargins margins(0, 0, atRight ? under.width() : 0, atBottom && !atRight ? under.height() : 0);
-    if (LablPos->contentsMargins() != margins) LablPos->setContentsMargins(margins);
+    // The label repaints its contents rect, which leaves out the end under the
+    // strip: a reading that reaches (or reached) into that end repaints it all.
     const auto reaches = [&](const QString& reading) {
         const QFontMetrics metrics(LablPos->font());
         const QStringList lines = reading.split('\n');
@@ -558,7 +565,7 @@ void TFormRuler::showReading() {
         const QRect inside = LablPos->contentsRect();
         return widest + 2 > inside.width() || metrics.lineSpacing() * lines.size() + 2 > inside.height();
     };
-    const bool farEnd = !margins.isNull() && (reaches(LablPos->text()) || reaches(text));
+    const bool farEnd = !LablPos->contentsMargins().isNull() && (reaches(LablPos->text()) || reaches(text));
     LablPos->setText(text);
     if (farEnd) LablPos->update();
 }

@@ -138,6 +138,7 @@ private:
     // the window changes size or orientation.
     const QPixmap& background();
     void paintReadout();          // LablPos, opaque: what lies beneath it, then its text
+    void fitReadoutBesideStrip();  // after the label or the strip moves
     void showReading();           // the reading of m_pointer into LablPos
     [[nodiscard]] bool iconified() const;
 
