@@ -97,7 +97,7 @@ const std::vector<StripCase>& worstCases() {
     return cases;
 }
 
-// The strip painted as the window paints it, its digits kept from paint to paint.
+// The strip painted as the window paints it.
 class StripPainter {
 public:
     explicit StripPainter(const TickStrip& strip)
@@ -106,19 +106,18 @@ public:
     }
     void paint() {
         QPainter painter(&m_image);
-        QtCanvas canvas(painter, 96, &m_digits);
+        QtCanvas canvas(painter, 96);
         benchmark::DoNotOptimize(paintTickStrip(canvas, m_strip));
     }
 
 private:
     TickStrip m_strip;
     QImage m_image;
-    DigitGlyphs m_digits;
 };
 
 void paintBenchmark(benchmark::State& state, const TickStrip& strip) {
     StripPainter painter(strip);
-    painter.paint();  // the digits of the font, prepared once as in the window
+    painter.paint();  // the font's glyphs cached, as in the window after its first paint
     for (auto _ : state) painter.paint();
 }
 

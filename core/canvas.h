@@ -3,7 +3,6 @@
 // metrics, text placement and 1-pixel line segments.
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,17 +43,6 @@ public:
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;  // paints up to, not including, (x, y)
 
-    // Numbers piled on one spot. When a font sets every digit in one advance,
-    // side by side, a text of digits paints exactly the union of its digits,
-    // each drawn at its place; numbers of one length at one place can then be
-    // drawn as, for each place, every digit that stands there.
-    // True when this canvas's font does so: digitPileOut() may be used, and
-    // every text of n digits is as wide and as high as any other.
-    [[nodiscard]] virtual bool drawsDigitPiles() { return false; }
-    // Paints the union of the texts of places.size() digits whose j-th digit is
-    // in places[j] (bit d for the digit d), each with its box's top-left at x, y.
-    // Here as at most ten texts that hold between them every digit at every place.
-    virtual void digitPileOut(int x, int y, std::span<const uint16_t> places);
 };
 
 }  // namespace zentrel

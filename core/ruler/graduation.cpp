@@ -15,16 +15,7 @@ namespace {
 constexpr int kExtraLengthPx = 100;  // the graduation runs past the strip's end
 constexpr int kTextGapPx = 2;
 constexpr int kMaxDigits = 19;  // of a non-negative 64-bit number
-constexpr int64_t kMostNumbersPerPixel = 16;  // drawn one by one, for a font without piles
-constexpr int64_t kMostLabelsReadInPile = 512;  // at each end of a pile of unevenly numbered labels
-
-constexpr std::array<int64_t, kMaxDigits + 1> kPowersOfTen = [] {
-    std::array<int64_t, kMaxDigits + 1> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size() - 1; ++k) p[k] = p[k - 1] * 10;
-    p[kMaxDigits] = INT64_MAX;  // past every number
-    return p;
-}();
+constexpr int64_t kClearancePx = 3;  // numbers closer than this run together
 
 // A number's text, "%d": an optional minus sign and the digits.
 class Decimal {
@@ -45,12 +36,6 @@ private:
     std::array<char, 24> m_chars{};
     std::size_t m_first = 24;
 };
-
-int digitCount(int64_t n) {  // n >= 0
-    int k = 1;
-    while (k < kMaxDigits && n >= kPowersOfTen[static_cast<std::size_t>(k)]) ++k;
-    return k;
-}
 
 void drawTick(Canvas& canvas, const TickStrip& strip, int p, int lengthPx) {
     if (strip.vertical) {
@@ -87,31 +72,110 @@ bool near(const TickStrip& strip, const Box& b, int64_t marginPx) {
            b.top + b.height + marginPx > 0;
 }
 
+// A box's span along the strip: [first, past).
+std::pair<int64_t, int64_t> spanAlong(const TickStrip& strip, const Box& b) {
+    return strip.vertical ? std::pair{b.top, b.top + b.height} : std::pair{b.left, b.left + b.width};
+}
+
+// Whether a number in this box shows on the strip, for the crowding rule.
+bool shows(const TickStrip& strip, const Box& b) {
+    const auto [first, past] = spanAlong(strip, b);
+    return first < (strip.vertical ? strip.height : strip.width) && std::max(past, first + 1) > 0;
+}
+
+// Two numbers read apart when their boxes leave the clearance between them.
+bool apart(const TickStrip& strip, const Box& a, const Box& b) {
+    const auto [aFirst, aPast] = spanAlong(strip, a);
+    const auto [bFirst, bPast] = spanAlong(strip, b);
+    return std::max(bFirst - aPast, aFirst - bPast) >= kClearancePx;
+}
+
+// The label intervals tried, in order, until the numbers drawn read apart: 1 (every
+// label), then 2, 5, 10, 20, 50, ...
+int64_t nextEvery(int64_t every) {
+    int64_t lead = every;
+    while (lead >= 10) lead /= 10;
+    return lead == 2 ? every / 2 * 5 : every * 2;
+}
+
+// Label m's text and its box, measured once for each number in a row of labels.
+class LabelBoxes {
+public:
+    LabelBoxes(Canvas& canvas, const TickStrip& strip, const TickScale& scale)
+        : m_canvas(canvas), m_strip(strip), m_scale(scale) {}
+
+    struct Label {
+        Decimal text;
+        Box box;
+    };
+    // Nullopt where the label has no text: a number past what a text holds, or a
+    // place beyond 32 bits.
+    std::optional<Label> at(int64_t m) {
+        const auto number = m_scale.numberAt(m * m_scale.labelEvery());
+        if (!number) return std::nullopt;
+        if (number != m_number) {
+            const Decimal text(*number);
+            m_th = m_canvas.textHeight(text.view());
+            m_tw = m_canvas.textWidth(text.view());
+            m_number = number;
+        }
+        const auto start = nearest<int32_t>(m_scale.along(m * m_scale.labelEvery()) - halfAlong(m_strip, m_tw, m_th));
+        if (!start) return std::nullopt;
+        return Label{Decimal(*number), boxAt(m_strip, *start, m_tw, m_th)};
+    }
+
+private:
+    Canvas& m_canvas;
+    const TickStrip& m_strip;
+    const TickScale& m_scale;
+    std::optional<int64_t> m_number;
+    int m_tw = 0;
+    int m_th = 0;
+};
+
+// Whether the numbers of labels first, first + every, ... up to last read apart
+// where they show.
+bool readApart(LabelBoxes& labels, const TickStrip& strip, int64_t first, int64_t last, int64_t every) {
+    std::optional<Box> before;
+    for (int64_t m = first; m <= last; m += every) {
+        const auto label = labels.at(m);
+        if (!label || !shows(strip, label->box)) continue;
+        if (before && !apart(strip, *before, label->box)) return false;
+        before = label->box;
+    }
+    return true;
+}
+
 // ---- Every operation in order ---------------------------------------------
 
 // Only what may show, or every operation as it comes (the reference the bounded drawing is held to).
 enum class Reach { Strip, Everywhere };
 
-void drawNumber(Canvas& canvas, const TickStrip& strip, Extended along, int64_t number, Reach reach) {
-    const Decimal text(number);
-    const int th = canvas.textHeight(text.view());
-    const int tw = canvas.textWidth(text.view());
-    const auto start = nearest<int32_t>(along - halfAlong(strip, tw, th));
-    if (!start) return;
-    const Box box = boxAt(strip, *start, tw, th);
-    // Glyphs stray a little outside their box, never by twice its height.
-    if (reach == Reach::Strip && !near(strip, box, 2 * int64_t{th} + 2)) return;
-    canvas.textOut(static_cast<int>(box.left), static_cast<int>(box.top), text.view());
+// Every label's number is drawn unless numbers would run together; then only every
+// k-th label's, the smallest k of 2, 5, 10, 20, 50, ... that reads apart.
+int64_t labelsDrawnEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale& scale) {
+    const int64_t lastLabel = scale.lastIndex() / scale.labelEvery();
+    LabelBoxes labels(canvas, strip, scale);
+    int64_t every = 1;
+    while (every <= lastLabel && !readApart(labels, strip, 0, lastLabel, every)) every = nextEvery(every);
+    return every;
 }
 
-void drawEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale& scale, Reach reach) {
+void drawEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale& scale, Reach reach,
+                        Crowding crowding) {
     const int length = strip.vertical ? strip.height : strip.width;
+    const int64_t every =
+        (crowding == Crowding::Thin ? labelsDrawnEveryOperation(canvas, strip, scale) : 1) * scale.labelEvery();
+    LabelBoxes labels(canvas, strip, scale);
     for (int64_t i = 0; i <= scale.lastIndex(); ++i) {
-        const Extended along = scale.along(i);
-        if (scale.numbered(i)) {
-            if (const auto number = scale.numberAt(i)) drawNumber(canvas, strip, along, *number, reach);
+        if (i % every == 0) {
+            const auto label = labels.at(i / scale.labelEvery());
+            // Glyphs stray a little outside their box, never by twice its height.
+            if (label && (reach == Reach::Everywhere || near(strip, label->box, 2 * label->box.height + 2))) {
+                canvas.textOut(static_cast<int>(label->box.left), static_cast<int>(label->box.top), label->text.view());
+            }
         }
-        const auto p = nearest<int32_t>(along);
+        const auto p = nearest<int32_t>(scale.along(i));
         if (p && (reach == Reach::Everywhere || (*p >= 0 && *p < length))) drawTick(canvas, strip, *p, scale.lengthOf(i));
     }
 }
@@ -119,12 +183,11 @@ void drawEveryOperation(Canvas& canvas, const TickStrip& strip, const TickScale&
 // ---- Bounded by the strip's pixels ------------------------------------------
 
 // Every pixel of ticks and numbers is painted in the one pen colour with nothing
-// blended, so the strip shows the union of what is drawn, in whatever order:
-// - ticks that share a column hang from the same edge, and the longest covers the rest;
-// - a text drawn twice at one place paints nothing new;
-// - numbers of one length piled at one place are drawn as one pile of digits.
+// blended, so the strip shows the union of what is drawn, in whatever order, and
+// ticks that share a column hang from the same edge: the longest covers the rest.
 // Only the ticks and labels that can reach the strip are visited, found by search
 // in their index, so the cost follows the strip's length and not the tick count.
+// The numbers drawn read apart, so there are at most a few per pixel's width of text.
 class BoundedGraduation {
 public:
     BoundedGraduation(Canvas& canvas, const TickStrip& strip, const TickScale& scale)
@@ -133,7 +196,8 @@ public:
           m_scale(scale),
           m_lengthPx(strip.vertical ? strip.height : strip.width),
           m_labelStepPx(static_cast<Extended>(scale.stepPx()) * scale.labelEvery()),
-          m_lastLabel(scale.lastIndex() / scale.labelEvery()) {}
+          m_lastLabel(scale.lastIndex() / scale.labelEvery()),
+          m_labels(canvas, strip, scale) {}
 
     void draw() {
         drawTicks();
@@ -148,7 +212,6 @@ private:
                             [&](int64_t j) { return columnOf(j) >= column; });
     }
     Extended labelAlong(int64_t m) const { return m_scale.along(m * m_scale.labelEvery()); }
-    std::optional<int64_t> labelNumber(int64_t m) const { return m_scale.numberAt(m * m_scale.labelEvery()); }
 
     void drawTicks() {
         const int64_t last = m_scale.lastIndex();
@@ -172,18 +235,9 @@ private:
         }
     }
 
-    bool near(const Box& b) const { return zentrel::near(m_strip, b, m_marginPx); }
-    Box boxAt(int64_t place, int64_t tw, int64_t th) const { return zentrel::boxAt(m_strip, place, tw, th); }
-    Extended halfAlong(int64_t tw, int64_t th) const { return zentrel::halfAlong(m_strip, tw, th); }
-
-    // Where label m's text begins along the strip, for a text of that width and height.
-    int64_t placeOf(int64_t m, Extended half) const {
-        return nearest<int64_t>(labelAlong(m) - half).value_or(INT64_MAX);
-    }
-
-    // The labels [first, last] whose text, of at most that width and height, may reach the strip.
-    std::pair<int64_t, int64_t> labelsNear(int64_t tw, int64_t th) const {
-        const Extended half = halfAlong(tw, th);
+    // The labels [first, last] whose text, of at most that size along the strip, may reach it.
+    std::pair<int64_t, int64_t> labelsNear(int64_t alongPx) const {
+        const Extended half = static_cast<Extended>(alongPx) / 2;
         const Extended low = -half - static_cast<Extended>(m_marginPx) - 1;
         const Extended high = static_cast<Extended>(m_lengthPx) + half + static_cast<Extended>(m_marginPx) + 1;
         const int64_t first = firstReached(0, m_lastLabel, indexNear(low, m_labelStepPx),
@@ -194,131 +248,45 @@ private:
     }
 
     void drawNumbers() {
-        m_piles = m_canvas.drawsDigitPiles();
         // Bounds on where a number's pixels can lie, from single digits: a number
         // is measured only once it is known it may be seen.
-        m_heightPx = m_canvas.textHeight("0");
-        m_widestDigitPx = m_canvas.textWidth("0");
-        for (char d = '1'; !m_piles && d <= '9'; ++d) {
-            m_widestDigitPx = std::max(m_widestDigitPx, m_canvas.textWidth(std::string_view(&d, 1)));
+        const int heightPx = std::max(m_canvas.textHeight("0"), 0);
+        int widestDigitPx = 0;
+        int narrowestDigitPx = INT32_MAX;
+        for (char d = '0'; d <= '9'; ++d) {
+            const int w = m_canvas.textWidth(std::string_view(&d, 1));
+            widestDigitPx = std::max(widestDigitPx, w);
+            narrowestDigitPx = std::min(narrowestDigitPx, w);
         }
-        m_marginPx = 2 * (static_cast<int64_t>(std::max(m_heightPx, 0)) + std::max(m_widestDigitPx, 0)) + 2;
-
-        const auto [first, last] = labelsNear(kMaxDigits * widthBound(1), m_heightPx);
+        m_marginPx = 2 * (int64_t{heightPx} + widestDigitPx) + 2;
+        const int64_t widestPx = kMaxDigits * (int64_t{widestDigitPx} + 1);
+        const auto [first, last] = labelsNear(m_strip.vertical ? heightPx : widestPx);
         if (first > last) return;
-        const auto lowest = labelNumber(first);
-        if (!lowest) return;  // numbers past what a text can hold come last
-        const auto highest = labelNumber(last);
-        const int fewest = digitCount(*lowest);
-        const int most = highest ? digitCount(*highest) : kMaxDigits;
-        for (int k = fewest; k <= most; ++k) drawNumbersOfLength(k);
-    }
 
-    int64_t widthBound(int digits) const { return static_cast<int64_t>(digits) * (std::max(m_widestDigitPx, 0) + 1); }
-
-    void drawNumbersOfLength(int k) {
-        const int64_t classFirst = m_scale.firstLabelNumberedFrom(k == 1 ? 0 : kPowersOfTen[static_cast<std::size_t>(k - 1)]);
-        const int64_t classLast = m_scale.firstLabelNumberedFrom(kPowersOfTen[static_cast<std::size_t>(k)]) - 1;
-        if (classFirst > classLast) return;
-        if (!m_piles) {
-            const auto [first, last] = labelsNear(widthBound(k), m_heightPx);
-            const int64_t from = std::max(first, classFirst);
-            const int64_t to = std::min(last, classLast);
-            // Numbers so crowded that each pixel would take dozens of texts overlap
-            // into a blob whatever the font: drawn as piles, a few texts at each place.
-            if (from > to || *labelNumber(to) - *labelNumber(from) < kMostNumbersPerPixel * (m_lengthPx + 1)) {
-                drawTexts(from, to);
-                return;
-            }
-        }
-        const std::string zeros(static_cast<std::size_t>(k), '0');
-        const int tw = m_canvas.textWidth(zeros);
-        const int th = m_canvas.textHeight(zeros);
-        if (!near(boxAt(0, tw, th)) && !near(boxAt(m_lengthPx - 1, tw, th))) return;
-        const auto [first, last] = labelsNear(tw, th);
-        drawPiles(k, std::max(first, classFirst), std::min(last, classLast), tw, th);
-    }
-
-    // Labels [first, last] hold numbers of k digits, every one as wide as tw.
-    void drawPiles(int k, int64_t first, int64_t last, int tw, int th) {
-        const Extended half = halfAlong(tw, th);
-        for (int64_t m = first; m <= last;) {
-            const int64_t place = placeOf(m, half);
-            if (place == INT64_MAX) return;
-            const int64_t end = firstReached(m + 1, last, indexNear(place + 0.5L + half, m_labelStepPx),
-                                             [&](int64_t t) { return placeOf(t, half) > place; });
-            const Box box = boxAt(place, tw, th);
-            if (near(box)) drawPile(k, box, m, end - 1);
-            m = end;
-        }
-    }
-
-    void drawPile(int k, const Box& box, int64_t first, int64_t last) {
-        const int64_t low = *labelNumber(first);
-        const int64_t high = *labelNumber(last);
-        std::array<uint16_t, kMaxDigits> places{};
-        const auto place = [&](int j) -> uint16_t& { return places[static_cast<std::size_t>(j)]; };
-        // Where every number from low to high stands, the digit at a place runs
-        // through a span of values, all ten of them once the span is ten long;
-        // here at the places worth at least `unit`.
-        const auto addSpans = [&](int64_t unit) {
-            int64_t from = low;
-            int64_t to = high;
-            for (int j = k - 1, p = 0; j >= 0; --j, ++p, from /= 10, to /= 10) {
-                if (kPowersOfTen[static_cast<std::size_t>(p)] < unit) continue;
-                if (to - from >= 9) {
-                    place(j) = 0x3FF;
-                } else {
-                    for (int64_t q = from; q <= to; ++q) place(j) |= static_cast<uint16_t>(1u << (q % 10));
-                }
-            }
+        // Two labels k apart start at most k label steps and a pixel apart, less half
+        // the difference of their sizes: closer than the smallest number and the
+        // clearance, they run together wherever they stand, once two of them stand
+        // well inside the strip.
+        const int64_t smallestPx = m_strip.vertical ? heightPx : std::max(narrowestDigitPx - 1, 0);
+        const auto runTogether = [&](int64_t every) {
+            const Extended apartPx = static_cast<Extended>(every) * m_labelStepPx;
+            return apartPx < kClearancePx - 1 + smallestPx && 2 * apartPx <= static_cast<Extended>(m_lengthPx - 3);
         };
-        const auto addDigits = [&](int64_t m) {
-            int64_t n = *labelNumber(m);
-            for (int j = k - 1; j >= 0; --j, n /= 10) place(j) |= static_cast<uint16_t>(1u << (n % 10));
-        };
-        const int64_t count = last - first + 1;
-        if (m_scale.labelNumbersAreConsecutive()) {
-            addSpans(1);
-        } else if (count <= 2 * kMostLabelsReadInPile) {
-            // Each label its own number; a pile holds few of them at any zoom the ruler offers.
-            for (int64_t m = first; m <= last; ++m) addDigits(m);
-        } else {
-            // A crowded pile, a blob of digits, of numbers ascending by nearly equal
-            // gaps: read at its first labels and its last, and spans at the places
-            // that no gap can jump over.
-            for (int64_t m = 0; m < kMostLabelsReadInPile; ++m) {
-                addDigits(first + m);
-                addDigits(last - m);
-            }
-            addSpans(2 * ((high - low) / (count - 1)) + 2);
+        int64_t every = 1;
+        while (every <= m_lastLabel &&
+               (runTogether(every) || !readApart(m_labels, m_strip, firstMultiple(first, every), last, every))) {
+            every = nextEvery(every);
         }
-        // A pile of one number is that number's text.
-        m_canvas.digitPileOut(static_cast<int>(box.left), static_cast<int>(box.top),
-                              std::span<const uint16_t>(places.data(), static_cast<std::size_t>(k)));
+        for (int64_t m = firstMultiple(first, every); m <= last; m += every) {
+            const auto label = m_labels.at(m);
+            if (label && near(m_strip, label->box, m_marginPx)) {
+                m_canvas.textOut(static_cast<int>(label->box.left), static_cast<int>(label->box.top),
+                                 label->text.view());
+            }
+        }
     }
 
-    // Without piles: each number measured once it may be seen, then drawn once at each of its places.
-    void drawTexts(int64_t first, int64_t last) {
-        for (int64_t m = first; m <= last;) {
-            const int64_t number = *labelNumber(m);
-            const int64_t end = std::min(last + 1, m_scale.firstLabelNumberedFrom(number + 1));
-            const Decimal text(number);
-            const int th = m_canvas.textHeight(text.view());
-            const int tw = m_canvas.textWidth(text.view());
-            const Extended half = halfAlong(tw, th);
-            for (int64_t t = m; t < end;) {
-                const int64_t place = placeOf(t, half);
-                if (place == INT64_MAX) return;
-                const int64_t next = firstReached(t + 1, end - 1, indexNear(place + 0.5L + half, m_labelStepPx),
-                                                  [&](int64_t u) { return placeOf(u, half) > place; });
-                const Box box = boxAt(place, tw, th);
-                if (near(box)) m_canvas.textOut(static_cast<int>(box.left), static_cast<int>(box.top), text.view());
-                t = next;
-            }
-            m = end;
-        }
-    }
+    static int64_t firstMultiple(int64_t from, int64_t every) { return (from + every - 1) / every * every; }
 
     Canvas& m_canvas;
     const TickStrip& m_strip;
@@ -326,15 +294,13 @@ private:
     const int64_t m_lengthPx;
     const Extended m_labelStepPx;
     const int64_t m_lastLabel;
-    bool m_piles = false;
-    int m_heightPx = 0;
-    int m_widestDigitPx = 0;
+    LabelBoxes m_labels;
     int64_t m_marginPx = 0;
 };
 
 enum class Drawing { Bounded, EveryOperation };
 
-StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing) {
+StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing, Crowding crowding) {
     canvas.setBrushClear();
     canvas.setFont(strip.font);
     canvas.setPenColor(strip.font.color);
@@ -344,12 +310,12 @@ StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing) {
     const auto draw = [&](const std::optional<TickScale>& scale) {
         if (!scale) return;
         if (drawing == Drawing::EveryOperation) {
-            drawEveryOperation(canvas, strip, *scale, Reach::Everywhere);
+            drawEveryOperation(canvas, strip, *scale, Reach::Everywhere, crowding);
         } else if (scale->stepPx() > 0) {
             BoundedGraduation(canvas, strip, *scale).draw();
         } else {
             // A step that is not positive lays at most two ticks, the second not after the first.
-            drawEveryOperation(canvas, strip, *scale, Reach::Strip);
+            drawEveryOperation(canvas, strip, *scale, Reach::Strip, Crowding::Thin);
         }
     };
 
@@ -369,11 +335,11 @@ StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing) {
 }  // namespace
 
 StripWriteBack paintTickStrip(Canvas& canvas, const TickStrip& strip) {
-    return paint(canvas, strip, Drawing::Bounded);
+    return paint(canvas, strip, Drawing::Bounded, Crowding::Thin);
 }
 
-StripWriteBack paintTickStripEveryOperation(Canvas& canvas, const TickStrip& strip) {
-    return paint(canvas, strip, Drawing::EveryOperation);
+StripWriteBack paintTickStripEveryOperation(Canvas& canvas, const TickStrip& strip, Crowding crowding) {
+    return paint(canvas, strip, Drawing::EveryOperation, crowding);
 }
 
 void drawMarks(Canvas& canvas, const TickStrip& strip) {

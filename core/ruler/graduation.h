@@ -30,15 +30,27 @@ struct StripWriteBack {
     int32_t divisions = 0;  // 1 in place of a count that is not positive while the custom unit is drawn
 };
 
+// Numbers that would run together on the strip (their boxes closer than 3 pixels
+// along it) are thinned: only every k-th numbered tick keeps its number, k the
+// smallest of 2, 5, 10, 20, 50, ... that leaves each number shown clear of the
+// next. Numbers are never moved and every tick is drawn.
+enum class Crowding {
+    Thin,  // what the ruler draws
+    Keep,  // every numbered tick's number, run together or not
+};
+
 // The whole paint of the strip: the graduation of the checked unit, then the marks.
 // Its cost follows the strip's pixels, not the number of ticks: it leaves out what
 // the strip cannot show and what would only paint pixels painted already, and the
-// strip looks exactly as if every operation had been drawn in order.
+// strip looks exactly as if every operation had been drawn in order. Numbers are thinned.
 [[nodiscard]] StripWriteBack paintTickStrip(Canvas& canvas, const TickStrip& strip);
 
 // The same paint as its plain definition: every operation of the graduation in
-// order, the ones the strip cannot show included. What paintTickStrip() is held to.
-[[nodiscard]] StripWriteBack paintTickStripEveryOperation(Canvas& canvas, const TickStrip& strip);
+// order, the ones the strip cannot show included. With Crowding::Thin, what
+// paintTickStrip() is held to; with Crowding::Keep, the graduation as laid out
+// before any number is left out.
+[[nodiscard]] StripWriteBack paintTickStripEveryOperation(Canvas& canvas, const TickStrip& strip,
+                                                          Crowding crowding = Crowding::Thin);
 
 // The marks alone, each from the middle of the strip's depth to its outer edge.
 void drawMarks(Canvas& canvas, const TickStrip& strip);

@@ -71,22 +71,6 @@ std::optional<int64_t> TickScale::numberAt(int64_t i) const {
     return nearest<int64_t>(along(i) / m_pixelZoom);
 }
 
-int64_t TickScale::firstLabelNumberedFrom(int64_t v) const {
-    const int64_t lastLabel = m_last / m_labelEvery;
-    if (v <= 0) return 0;
-    if (m_numberDivisor > 0) {
-        // (m × every) div d >= v exactly when m × every >= v × d.
-        if (v > lastLabel * m_labelEvery / m_numberDivisor) return lastLabel + 1;
-        const int64_t ticks = v * m_numberDivisor;  // at most 2^31 × 2^31
-        return (ticks + m_labelEvery - 1) / m_labelEvery;
-    }
-    const int64_t guess = indexNear(static_cast<Extended>(v) * m_pixelZoom, static_cast<Extended>(m_step) * m_labelEvery);
-    return firstReached(0, lastLabel, guess, [&](int64_t m) {
-        const auto n = numberAt(m * m_labelEvery);
-        return !n || *n >= v;  // numbers too large to show come last
-    });
-}
-
 int TickScale::longestIn(int64_t a, int64_t b) const {
     for (const Longer& l : m_longer) {
         if (l.every > 0 && hasMultipleIn(a, b, l.every)) return l.lengthPx;

@@ -35,12 +35,6 @@ public:
     [[nodiscard]] bool numbered(int64_t i) const { return i % m_labelEvery == 0; }
     // The number a numbered tick shows; nullopt when it does not fit (no text then).
     [[nodiscard]] std::optional<int64_t> numberAt(int64_t i) const;
-    // The first label whose number is at least v (labels carry ascending numbers);
-    // one past the last label when none is.
-    [[nodiscard]] int64_t firstLabelNumberedFrom(int64_t v) const;
-    // True when every label carries the number of the one before it or the next:
-    // the numbers of a run of labels are then every whole number between its ends.
-    [[nodiscard]] bool labelNumbersAreConsecutive() const { return m_numberDivisor >= m_labelEvery; }
 
     // The length of tick i, and the longest of ticks a to b (a <= b).
     [[nodiscard]] int lengthOf(int64_t i) const { return longestIn(i, i); }

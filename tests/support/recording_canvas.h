@@ -1,7 +1,6 @@
 #pragma once
 // A canvas that records each call as a value, with fixed text metrics: every
-// text is 11 pixels high and 5 pixels wide per character. Piles of digits are
-// recorded as the texts the canvas draws them with.
+// text is 11 pixels high and 5 pixels wide per character.
 
 #include <ostream>
 #include <string>
@@ -56,9 +55,7 @@ public:
     void textOut(int x, int y, std::string_view text) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
-    bool drawsDigitPiles() override { return piles; }
 
-    bool piles = true;  // false: the painter must draw every number as a whole text
     std::vector<Op> ops;
     [[nodiscard]] std::vector<Segment> segments() const;
     [[nodiscard]] std::vector<Text> texts() const;

@@ -13,37 +13,6 @@ void BitMask::reset(int width, int height) {
     m_left = m_top = m_right = m_bottom = 0;
 }
 
-void BitMask::orPicture(int x, int y, const uint64_t* bits, int words, int height) {
-    const int firstRow = std::max(0, -y);
-    const int endRow = std::min(height, m_height - y);
-    const int right = std::min(x + 64 * words, m_width);
-    if (firstRow >= endRow || x >= m_width || right <= 0) return;
-    for (int w = 0; w < words; ++w) {
-        int at = x + 64 * w;  // the column of the word's lowest bit
-        if (at >= m_width || at + 64 <= 0) continue;
-        const int drop = at < 0 ? -at : 0;  // bits left of the picture
-        at += drop;
-        const int shift = at % 64;
-        const uint64_t* in = bits + static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(words) + w;
-        uint64_t* out = m_words.data() + index(at / 64, y + firstRow);
-        const std::size_t stride = static_cast<std::size_t>(m_wordsPerRow);
-        const std::size_t step = static_cast<std::size_t>(words);
-        if (shift == 0) {
-            for (int r = firstRow; r < endRow; ++r, in += step, out += stride) *out |= *in >> drop;
-        } else if (at / 64 + 1 < m_wordsPerRow) {
-            for (int r = firstRow; r < endRow; ++r, in += step, out += stride) {
-                const uint64_t b = *in >> drop;
-                out[0] |= b << shift;
-                out[1] |= b >> (64 - shift);
-            }
-        } else {
-            for (int r = firstRow; r < endRow; ++r, in += step, out += stride) *out |= (*in >> drop) << shift;
-        }
-    }
-    // The picture's box rather than its bits: a few clear pixels more to draw.
-    touch(std::max(x, 0), y + firstRow, right, y + endRow);
-}
-
 void BitMask::orRectangle(int left, int top, int right, int bottom) {
     left = std::max(left, 0);
     top = std::max(top, 0);

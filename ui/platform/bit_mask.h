@@ -18,9 +18,6 @@ public:
     [[nodiscard]] const uint64_t* row(int y) const { return m_words.data() + index(0, y); }
     [[nodiscard]] bool at(int x, int y) const { return (row(y)[x / 64] >> (x % 64) & 1u) != 0; }
 
-    // ORs in a picture of `height` rows of `words` words each (bit 0 leftmost)
-    // with its top-left corner at x, y, clipped to this one.
-    void orPicture(int x, int y, const uint64_t* bits, int words, int height);
     // Sets every pixel from left, top up to right, bottom (exclusive), clipped.
     void orRectangle(int left, int top, int right, int bottom);
 

@@ -16,11 +16,7 @@ namespace {
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, int32_t screenPpi, DigitGlyphs* glyphs)
-    : m_painter(painter),
-      m_screenPpi(screenPpi),
-      m_ownGlyphs(glyphs ? nullptr : std::make_unique<DigitGlyphs>()),
-      m_glyphs(glyphs ? *glyphs : *m_ownGlyphs) {
+QtCanvas::QtCanvas(QPainter& painter, int32_t screenPpi) : m_painter(painter), m_screenPpi(screenPpi) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
@@ -41,8 +37,6 @@ void QtCanvas::setFont(const FontSpec& font) {
     // a number is then as wide as any other of its length.
     q.setKerning(false);
     m_painter.setFont(q);
-    m_drawsPiles.reset();
-    m_decorated = font.underline || font.strikeOut;
 }
 
 void QtCanvas::setPenColor(Color color) {
@@ -99,52 +93,6 @@ void QtCanvas::lineTo(int x, int y) {
     }
 }
 
-bool QtCanvas::drawsDigitPiles() {
-    if (!m_drawsPiles) m_drawsPiles = m_glyphs.use(m_painter.font());
-    return *m_drawsPiles;
-}
-
-void QtCanvas::digitPileOut(int x, int y, std::span<const uint16_t> places) {
-    if (!drawsDigitPiles() || places.size() > m_runs.size()) {
-        Canvas::digitPileOut(x, y, places);
-        return;
-    }
-    if (m_decorated) {
-        // Every text of the pile has the same lines across it: drawn once.
-        const int length = static_cast<int>(places.size());
-        if (m_glyphs.drawsLines()) {
-            m_glyphs.stampLines(pending(), x, y, length);
-        } else {
-            std::string one(places.size(), '0');
-            for (std::size_t j = 0; j < places.size(); ++j) one[j] = static_cast<char>('0' + std::countr_zero(places[j]));
-            textOut(x, y, one);
-        }
-    }
-    // Piles side by side often hold the same digits at a place: one run draws them all.
-    for (std::size_t j = 0; j < places.size(); ++j) {
-        DigitRun& run = m_runs[j];
-        if (run.digits == places[j]) {
-            if (run.down == 0 && y == run.y && x == run.x + run.across + 1) {
-                ++run.across;
-                continue;
-            }
-            if (run.across == 0 && x == run.x && y == run.y + run.down + 1) {
-                ++run.down;
-                continue;
-            }
-        }
-        drawRun(static_cast<int>(j));
-        run = DigitRun{x, y, 0, 0, places[j]};
-    }
-}
-
-void QtCanvas::drawRun(int place) {
-    DigitRun& run = m_runs[static_cast<std::size_t>(place)];
-    if (run.digits == 0) return;
-    m_glyphs.stamp(pending(), run.x, run.y, run.across, run.down, place, run.digits);
-    run = DigitRun{};
-}
-
 BitMask& QtCanvas::pending() {
     if (!m_pendingSized) {
         m_pending.reset(m_painter.device()->width(), m_painter.device()->height());
@@ -161,7 +109,6 @@ void QtCanvas::drawLines() {
 
 void QtCanvas::drawPending() {
     drawLines();
-    for (std::size_t j = 0; j < m_runs.size(); ++j) drawRun(static_cast<int>(j));
     if (m_pending.empty()) return;
     const QRect touched = m_pending.touched();
     m_painter.drawImage(touched.topLeft(), m_pending.image(toQColor(m_pen).rgb()), QRect(QPoint(0, 0), touched.size()));

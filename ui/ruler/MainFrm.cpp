@@ -411,7 +411,7 @@ void TFormRuler::paintReadout() {
 // ---- The strip ----------------------------------------------------------
 
 void TFormRuler::PnBxTicksPaint(QPainter& painter) {
-    QtCanvas canvas(painter, m_state.FScreenPPI, &m_scaleDigits);
+    QtCanvas canvas(painter, m_state.FScreenPPI);
     m_state.FDivisions =
         paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
 }

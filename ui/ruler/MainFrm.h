@@ -15,7 +15,6 @@
 #include "core/ruler/pointer_routing.h"
 #include "core/ruler/readout.h"
 #include "core/ruler/ruler_state.h"
-#include "ui/platform/digit_glyphs.h"
 #include "ui/platform/window_tracker.h"
 #include "ui/ruler/ruler_services.h"
 #include "ui/widgets/animated_image.h"
@@ -155,7 +154,6 @@ private:
     QPoint m_dragStartPointer;  // the pointer then
     bool m_stripRight = false;
     GripAnchor m_gripAnchor = GripAnchor::TopRight;
-    DigitGlyphs m_scaleDigits;  // the scale font's digits, kept from one paint to the next
     QPixmap m_background;
     qint64 m_backgroundPicture = 0;  // the cache key of the profile it was stretched from
     QPoint m_pointer;                // at the last readout firing

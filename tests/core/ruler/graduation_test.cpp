@@ -35,16 +35,15 @@ constexpr UnitChecks kPixels{false, true, false, false};
 constexpr UnitChecks kCm{false, false, true, false};
 constexpr UnitChecks kCustom{false, false, false, true};
 
-// Every operation in order: what the strip's drawing is defined as.
-RecordingCanvas paint(const TickStrip& s) {
+// Every operation in order, every numbered tick with its number: the graduation as laid out.
+RecordingCanvas paint(const TickStrip& s, Crowding crowding = Crowding::Keep) {
     RecordingCanvas canvas;
-    (void)paintTickStripEveryOperation(canvas, s);
+    (void)paintTickStripEveryOperation(canvas, s, crowding);
     return canvas;
 }
 
-RecordingCanvas paintBounded(const TickStrip& s, bool piles = true) {
+RecordingCanvas paintBounded(const TickStrip& s) {
     RecordingCanvas canvas;
-    canvas.piles = piles;
     (void)paintTickStrip(canvas, s);
     return canvas;
 }
@@ -169,7 +168,7 @@ TEST(Graduation, CustomUnitWithoutPositiveDivisionsIsDrawnWithOne) {
         TickStrip s = strip(kCustom);
         s.divisions = divisions;
         RecordingCanvas c;
-        EXPECT_EQ(paintTickStripEveryOperation(c, s).divisions, 1);
+        EXPECT_EQ(paintTickStripEveryOperation(c, s, Crowding::Keep).divisions, 1);
         RecordingCanvas bounded;
         EXPECT_EQ(paintTickStrip(bounded, s).divisions, 1);
         TickStrip one = strip(kCustom);
@@ -319,11 +318,7 @@ TickStrip stripOf(const Scale& k) {
 
 void expectSamePicture(const TickStrip& s, const std::string& name) {
     SCOPED_TRACE(name);
-    const Picture all = pictureOf(paint(s), s.width, s.height);
-    for (const bool piles : {true, false}) {
-        SCOPED_TRACE(piles ? "in piles" : "text by text");
-        EXPECT_TRUE(pictureOf(paintBounded(s, piles), s.width, s.height) == all);
-    }
+    EXPECT_TRUE(pictureOf(paintBounded(s), s.width, s.height) == pictureOf(paint(s, Crowding::Thin), s.width, s.height));
 }
 
 TEST(BoundedGraduation, PaintsWhatEveryOperationPaints) {
@@ -381,42 +376,139 @@ TEST(BoundedGraduation, DensestScalesDrawAFewOperationsPerPixel) {
             s.unitPixels = k.unitPixels;
             s.divisions = k.divisions;
             s.labelStep = k.labelStep;
-            // A font without piles of digits too: numbers by the dozen on one pixel are one blob.
-            for (const bool piles : {true, false}) {
-                SCOPED_TRACE(piles ? "in piles" : "text by text");
-                const RecordingCanvas c = paintBounded(s, piles);
-                EXPECT_LE(ticks(c).size(), 477u);
-                // Text by text, up to 16 numbers a pixel are drawn one by one.
-                const std::size_t oneByOne = piles ? 0 : 16u * 478;
-                EXPECT_LE(c.texts().size(), 10u * 600 + oneByOne);
-                // Numbers are measured only as lengths of text, never one by one in piles.
-                std::size_t measured = 0;
-                for (const test::Op& op : c.ops) measured += op.kind == test::Op::Kind::TextWidth;
-                EXPECT_LE(measured, 20u + oneByOne);
-            }
+            const RecordingCanvas c = paintBounded(s);
+            EXPECT_LE(ticks(c).size(), 477u);
+            // Numbers read apart: each takes at least a digit and the clearance, 8 pixels.
+            EXPECT_LE(c.texts().size(), 477u / 8 + 2);
+            // Measured: the ten digits, then the numbers that may show, for a few
+            // intervals between drawn labels.
+            std::size_t measured = 0;
+            for (const test::Op& op : c.ops) measured += op.kind == test::Op::Kind::TextWidth;
+            EXPECT_LE(measured, 10u + 4 * (477u / 8 + 40));
         }
     }
 }
 
-// Drawn text by text, a number is measured only when it may be seen, and once.
+// A number is measured only when it may be seen.
 TEST(BoundedGraduation, MeasuresOnlyNumbersThatMayBeSeen) {
     TickStrip s = strip(kCustom, 1.0f);
     s.divisions = 100000000;  // every tick numbered: 0 to 5 on the strip, 6 beyond it
-    const RecordingCanvas c = paintBounded(s, false);
-    std::multiset<std::string> measured;
+    const RecordingCanvas c = paintBounded(s);
+    std::set<std::string> measured;
     for (const test::Op& op : c.ops) {
-        if (op.kind == test::Op::Kind::TextHeight) measured.insert(op.text);
+        if (op.kind == test::Op::Kind::TextHeight || op.kind == test::Op::Kind::TextWidth) measured.insert(op.text);
     }
-    // "0" once more: a digit's height bounds where numbers can be seen.
-    EXPECT_EQ(measured, (std::multiset<std::string>{"0", "0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(measured, (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     const std::vector<Text> texts = c.texts();
     const std::set<std::tuple<int, int, std::string>> distinct = [&] {
         std::set<std::tuple<int, int, std::string>> out;
         for (const Text& t : texts) out.emplace(t.x, t.y, t.text);
         return out;
     }();
-    EXPECT_EQ(distinct.size(), texts.size());  // each number once at each column it stands on
-    EXPECT_LE(texts.size(), 600u);
+    EXPECT_EQ(distinct.size(), texts.size());  // each number once at each place
+    EXPECT_LE(texts.size(), 477u / 8 + 2);
+}
+
+
+// ---- Numbers that would run together ----------------------------------------
+
+// The numbers a paint shows on the strip, in order along it.
+std::vector<Text> shownTexts(const RecordingCanvas& c, const TickStrip& s) {
+    std::vector<Text> out;
+    for (const Text& t : c.texts()) {
+        const int first = s.vertical ? t.y : t.x;
+        const int size = s.vertical ? RecordingCanvas::kTextHeight : RecordingCanvas::kCharWidth * static_cast<int>(t.text.size());
+        if (first < (s.vertical ? s.height : s.width) && first + size > 0) out.push_back(t);
+    }
+    return out;
+}
+
+// Each number shown at least 3 pixels clear of the next, and at a place where the
+// graduation as laid out puts that number.
+void expectReadApartInPlace(const TickStrip& s) {
+    const std::vector<Text> laidOut = paint(s).texts();
+    const std::set<std::tuple<int, int, std::string>> places = [&] {
+        std::set<std::tuple<int, int, std::string>> out;
+        for (const Text& t : laidOut) out.emplace(t.x, t.y, t.text);
+        return out;
+    }();
+    const RecordingCanvas c = paintBounded(s);
+    for (const Text& t : c.texts()) EXPECT_TRUE(places.count({t.x, t.y, t.text})) << t << " moved";
+    const std::vector<Text> shown = shownTexts(c, s);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        const Text& a = shown[i - 1];
+        const Text& b = shown[i];
+        const int gap = s.vertical ? b.y - (a.y + RecordingCanvas::kTextHeight)
+                                   : b.x - (a.x + RecordingCanvas::kCharWidth * static_cast<int>(a.text.size()));
+        EXPECT_GE(gap, 3) << a << " then " << b;
+    }
+    // The ticks are all there, numbered or not.
+    EXPECT_TRUE(pictureOf(c, s.width, s.height).tickPixels == pictureOf(paint(s), s.width, s.height).tickPixels);
+}
+
+TEST(NumberThinning, CrowdedNumbersKeepEveryKthLabelInPlace) {
+    struct Case {
+        const char* name;
+        TickStrip strip;
+        std::vector<std::string> firstNumbers;  // shown, in order
+    };
+    const auto custom = [](int32_t unitPixels, int32_t divisions, int32_t labelStep, int width = 477) {
+        TickStrip s = strip(kCustom, 1.0f, width);
+        s.unitPixels = unitPixels;
+        s.divisions = divisions;
+        s.labelStep = labelStep;
+        return s;
+    };
+    TickStrip standingHalf = strip(kPixels, 0.5f, 27, 477);
+    standingHalf.vertical = true;
+    TickStrip standingFull = strip(kPixels, 1.0f, 27, 477);
+    standingFull.vertical = true;
+    const Case cases[] = {
+        {"pixels 100 %: 5 pixels apart, as laid out", strip(kPixels), {"0", "20", "40", "60", "80", "100", "120"}},
+        {"pixels 50 %: every second", strip(kPixels, 0.5f), {"0", "40", "80", "120", "160"}},
+        {"pixels 25 %: every fifth", strip(kPixels, 0.25f), {"0", "100", "200", "300", "400"}},
+        {"standing pixels 100 %: 9 pixels apart", standingFull, {"0", "20", "40", "60"}},
+        {"standing pixels 50 %: every second", standingHalf, {"0", "40", "80", "120"}},
+        {"a number on every tick: every second", custom(96, 16, 1), {"0", "0", "0", "0", "0", "0", "0", "0", "1"}},
+        {"exactly 3 pixels clear: as laid out", custom(8, 1, 1, 60), {"0", "1", "2", "3", "4", "5", "6", "7"}},
+        {"two-digit numbers 0 pixels apart: every second", custom(8, 1, 1), {"0", "2", "4", "6", "8", "10", "12"}},
+        {"1 pixel clear: every second", custom(7, 1, 1, 60), {"0", "2", "4", "6", "8"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::vector<Text> shown = shownTexts(paintBounded(k.strip), k.strip);
+        std::vector<std::string> numbers;
+        for (std::size_t i = 0; i < std::min(shown.size(), k.firstNumbers.size()); ++i) numbers.push_back(shown[i].text);
+        EXPECT_EQ(numbers, k.firstNumbers);
+        expectReadApartInPlace(k.strip);
+    }
+}
+
+// Where no numbers run together, the strip is the graduation as laid out, operation for operation drawn.
+TEST(NumberThinning, NumbersClearOfEachOtherAreAllDrawn) {
+    const Scale cases[] = {
+        {"inches 100 %", kInches, 1.0f, 477, 27},
+        {"centimetres 100 %", kCm, 1.0f, 477, 27},
+        {"pixels 100 %", kPixels, 1.0f, 477, 27},
+        {"custom 50 px in 5, every 10th", kCustom, 1.0f, 477, 27, false, 50, 5, 10},
+        {"standing inches", kInches, 1.0f, 27, 400, true},
+        {"standing centimetres", kCm, 1.0f, 27, 400, true},
+    };
+    for (const Scale& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TickStrip s = stripOf(k);
+        EXPECT_TRUE(pictureOf(paintBounded(s), s.width, s.height) == pictureOf(paint(s), s.width, s.height));
+        EXPECT_EQ(paint(s, Crowding::Thin).texts(), paint(s).texts());
+    }
+}
+
+TEST(NumberThinning, RandomScalesReadApartWithNumbersInPlace) {
+    std::mt19937 random(1902);
+    for (int i = 0; i < 200; ++i) {
+        const TickStrip s = test::randomStrip(random, 60000, INT64_MAX);
+        SCOPED_TRACE("random " + std::to_string(i) + ": " + test::describe(s));
+        expectReadApartInPlace(s);
+    }
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ QImage beneath(int width, int height) {
 
 enum class Drawing { Bounded, EveryOperation };
 
-QImage paint(const TickStrip& strip, Drawing drawing, DigitGlyphs& glyphs) {
+QImage paint(const TickStrip& strip, Drawing drawing) {
     QImage image = beneath(strip.width, strip.height);
     QPainter painter(&image);
-    QtCanvas canvas(painter, 96, &glyphs);
+    QtCanvas canvas(painter, 96);
     if (drawing == Drawing::Bounded) {
         (void)paintTickStrip(canvas, strip);
     } else {
@@ -81,14 +81,14 @@ TickStrip stripOf(const Case& c) {
     return s;
 }
 
-void expectSamePixels(const TickStrip& s, const std::string& name, DigitGlyphs& glyphs) {
+void expectSamePixels(const TickStrip& s, const std::string& name) {
     SCOPED_TRACE(name);
-    const QImage all = paint(s, Drawing::EveryOperation, glyphs);
-    const QImage bounded = paint(s, Drawing::Bounded, glyphs);
+    const QImage all = paint(s, Drawing::EveryOperation);
+    const QImage bounded = paint(s, Drawing::Bounded);
     EXPECT_TRUE(all == bounded) << "first difference at " << firstDifference(all, bounded);
 }
 
-void expectSamePixels(const Case& c, DigitGlyphs& glyphs) { expectSamePixels(stripOf(c), c.name, glyphs); }
+void expectSamePixels(const Case& c) { expectSamePixels(stripOf(c), c.name); }
 
 FontSpec font(const char* name, int32_t sizePt, bool bold = false, bool italic = false, bool underline = false,
               bool strikeOut = false) {
@@ -112,8 +112,7 @@ TEST(BoundedPaint, TypicalScalesPaintWhatEveryOperationPaints) {
         cases.push_back({o + "long group at 1000 %", kInches, 10.0f, vertical ? 27 : 2300, vertical ? 2300 : 27, vertical});
         cases.push_back({o + "no unit", {}, 1.0f, w, h, vertical});
     }
-    DigitGlyphs glyphs;
-    for (const Case& c : cases) expectSamePixels(c, glyphs);
+    for (const Case& c : cases) expectSamePixels(c);
 }
 
 // Scales where many numbers fall on one spot, small enough for the plain drawing.
@@ -130,8 +129,7 @@ TEST(BoundedPaint, DenseScalesPaintWhatEveryOperationPaints) {
         {"standing, inches 2 %", kInches, 0.02f, 27, 477, true},
         {"five-digit numbers at 1 %", kCustom, 0.01f, 250, 27, false, 1, 1, 1},
     };
-    DigitGlyphs glyphs;
-    for (const Case& c : cases) expectSamePixels(c, glyphs);
+    for (const Case& c : cases) expectSamePixels(c);
 }
 
 // Fonts set their digits at fractions of a pixel, lean, overhang their boxes,
@@ -146,40 +144,17 @@ TEST(BoundedPaint, ScaleFontsPaintWhatEveryOperationPaints) {
         font("Liberation Mono", 7, false, false, false, true),
         font("Z003", 20, false, true),
         font("Arial", 40),
-        font("D050000L", 9),  // digits of different widths: drawn number by number
+        font("D050000L", 9),  // digits of different widths
     };
-    DigitGlyphs glyphs;
     for (const FontSpec& f : fonts) {
         for (const bool vertical : {false, true}) {
-            // Digits of different widths are drawn number by number up to a dozen numbers a pixel.
             const float zoom = f.name == "D050000L" ? 0.1f : 0.02f;
             Case dense{f.name + " dense", kCustom, zoom, vertical ? 40 : 90, vertical ? 90 : 40, vertical, 1, 3, 3};
             dense.font = f;
-            expectSamePixels(dense, glyphs);
+            expectSamePixels(dense);
             Case ordinary{f.name + " pixels", kPixels, 1.0f, vertical ? 40 : 477, vertical ? 477 : 40, vertical};
             ordinary.font = f;
-            expectSamePixels(ordinary, glyphs);
-        }
-    }
-}
-
-// The fast path is the one under test: the ruler's fonts do draw piles of digits,
-// and the lines of an underlined or struck-out font by bits as well.
-TEST(BoundedPaint, CommonFontsDrawDigitPiles) {
-    QImage image(10, 10, QImage::Format_RGB32);
-    QPainter painter(&image);
-    DigitGlyphs glyphs;
-    QtCanvas canvas(painter, 96, &glyphs);
-    struct Want { FontSpec font; bool piles; };
-    for (const Want& w : {Want{font("Arial", 7), true}, Want{font("Arial", 8, true, true, true), true},
-                          Want{font("DejaVu Sans", 9, false, false, false, true), true},
-                          Want{font("Liberation Serif", 10, false, false, true, true), true},
-                          Want{font("D050000L", 9), false}}) {
-        SCOPED_TRACE(w.font.name);
-        canvas.setFont(w.font);
-        EXPECT_EQ(canvas.drawsDigitPiles(), w.piles);
-        if (w.font.underline || w.font.strikeOut) {
-            EXPECT_TRUE(glyphs.drawsLines());
+            expectSamePixels(ordinary);
         }
     }
 }
@@ -188,12 +163,11 @@ TEST(BoundedPaint, RandomScalesPaintWhatEveryOperationPaints) {
     std::mt19937 random(7041);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const char* const families[] = {"Arial", "DejaVu Sans", "Liberation Serif", "Liberation Mono"};
-    DigitGlyphs glyphs;
     for (int i = 0; i < 60; ++i) {
         TickStrip s = test::randomStrip(random, 100000, 8000);  // few numbers for the plain drawing
         s.font = font(families[pick(0, 3)], pick(0, 3) == 0 ? pick(5, 30) : 7, pick(0, 3) == 0, pick(0, 3) == 0,
                       pick(0, 5) == 0);
-        expectSamePixels(s, "random " + std::to_string(i) + ": " + test::describe(s), glyphs);
+        expectSamePixels(s, "random " + std::to_string(i) + ": " + test::describe(s));
     }
 }
 

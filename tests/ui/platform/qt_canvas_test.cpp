@@ -131,41 +131,5 @@ TEST(QtCanvas, LevelLinesPaintWhatThePainterPaints) {
     EXPECT_EQ(canvasImage, painterImage);
 }
 
-// A pile paints what its numbers paint drawn one by one, in every kind of font.
-TEST(QtCanvas, APileOfNumbersPaintsWhatItsNumbersPaint) {
-    const FontSpec fonts[] = {FontSpec{}, FontSpec{"Arial", 8, 0x202020, true, true, true, false},
-                              FontSpec{"DejaVu Serif", 14, 0x202020, false, true, false, false},
-                              FontSpec{"Liberation Mono", 9, 0x202020, false, false, false, true}};
-    for (const FontSpec& font : fonts) {
-        for (const int x : {3, -7}) {
-            SCOPED_TRACE(font.name + " at " + std::to_string(x));
-            QImage numbers(120, 40, QImage::Format_RGB32);
-            numbers.fill(Qt::white);
-            QImage pile = numbers;
-            std::vector<uint16_t> places(4, 0);
-            {
-                QPainter painter(&numbers);
-                QtCanvas canvas(painter, 96);
-                canvas.setFont(font);
-                canvas.setPenColor(font.color);
-                for (int n = 4695; n <= 4812; ++n) {
-                    const std::string text = std::to_string(n);
-                    canvas.textOut(x, 5, text);
-                    for (std::size_t j = 0; j < 4; ++j) places[j] |= static_cast<uint16_t>(1u << (text[j] - '0'));
-                }
-            }
-            {
-                QPainter painter(&pile);
-                QtCanvas canvas(painter, 96);
-                canvas.setFont(font);
-                canvas.setPenColor(font.color);
-                ASSERT_TRUE(canvas.drawsDigitPiles());
-                canvas.digitPileOut(x, 5, places);
-            }
-            EXPECT_EQ(numbers, pile);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace zentrel
