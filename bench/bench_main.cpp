@@ -6,6 +6,9 @@
 //   zentrel_bench [Google Benchmark flags]  the timings
 //   zentrel_bench --equality                the worst scales, bounded against every operation
 //   zentrel_bench --memory                  resident memory before and after 10,000 firings and 1,000 paints
+//   zentrel_bench --font SIZE UNIT lying|standing
+//                                           the first and later paints of a strip with the scale
+//                                           font at SIZE points, in a fresh process
 //   zentrel_bench --count NAME N            N runs of one case, counted by callgrind
 //                                           (under valgrind --tool=callgrind --collect-atstart=no):
 //                                           a paint's name, "readout", "floor", or either "…, pointer still"
@@ -20,6 +23,7 @@
 #include <valgrind/callgrind.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -302,6 +306,35 @@ int checkMemory() {
     return 0;
 }
 
+// One strip of the ruler's size in a unit and orientation, with the scale font at
+// `sizePt` points, painted in a fresh process: prints "font<TAB>first_us<TAB>
+// later_median_us<TAB>rss_before_kB<TAB>rss_after_kB".
+int fontPaint(int32_t sizePt, const std::string& unit, bool standing) {
+    TickStrip s;
+    s.width = standing ? 27 : 477;
+    s.height = standing ? 477 : 27;
+    s.vertical = standing;
+    s.units = unit == "inches" ? UnitChecks::only(Unit::Inches)
+              : unit == "pixels" ? UnitChecks::only(Unit::Pixels)
+              : unit == "centimetres" ? UnitChecks::only(Unit::Centimetres)
+                                     : UnitChecks::only(Unit::Custom);
+    s.font.sizePt = sizePt;
+    s.marks = {40, 100, 200};
+    const long rss = statusKb("VmRSS:");
+    StripPainter painter(s);
+    const auto microseconds = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        painter.paint();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double first = microseconds();
+    std::vector<double> later;
+    for (int i = 0; i < 21; ++i) later.push_back(microseconds());
+    std::nth_element(later.begin(), later.begin() + 10, later.end());
+    std::printf("font\t%.0f\t%.1f\t%ld\t%ld\n", first, later[10], rss, statusKb("VmRSS:"));
+    return 0;
+}
+
 int count(const std::string& name, int runs) {
     std::function<void()> once;
     std::unique_ptr<StripPainter> strip;
@@ -364,6 +397,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--equality") == 0) return checkEquality();
     if (argc >= 2 && std::strcmp(argv[1], "--memory") == 0) return checkMemory();
     if (argc >= 4 && std::strcmp(argv[1], "--count") == 0) return count(argv[2], std::atoi(argv[3]));
+    if (argc >= 5 && std::strcmp(argv[1], "--font") == 0) {
+        return fontPaint(static_cast<int32_t>(std::strtol(argv[2], nullptr, 10)), argv[3], std::strcmp(argv[4], "standing") == 0);
+    }
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -189,6 +189,26 @@ def run_bench(build, x, args, timeout=3600):
     return out.stdout
 
 
+FONT_SIZES = (7, 300, 1000, -2147483648, 2147483647)  # points; 7 is the default
+UNITS = ("inches", "pixels", "centimetres", "custom")
+
+
+def font_paints(build, x):
+    """The worst first paint, later paint and memory growth over every unit and
+    orientation, for each scale font size, each strip in a fresh process."""
+    worst = {}
+    for size in FONT_SIZES:
+        first = later = grown = 0.0
+        for unit in UNITS:
+            for orientation in ("lying", "standing"):
+                line = run_bench(build, x, ["--font", str(size), unit, orientation]).split()
+                first = max(first, float(line[1]) / 1000)
+                later = max(later, float(line[2]))
+                grown = max(grown, (int(line[4]) - int(line[3])) / 1024)
+        worst[size] = (first, later, grown)
+    return worst
+
+
 def timings(build, x, quick):
     out = run_bench(build, x, ["--benchmark_format=json", "--benchmark_repetitions=" + ("3" if quick else "9"),
                                "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.2"])
@@ -251,6 +271,8 @@ def main():
                        [("paint/inches 100% 477x27", 20), ("readout", 50), ("floor", 50),
                         ("readout, pointer still", 100), ("floor, pointer still", 100)] +
                        [(name, 3) for name in medians if name.startswith("paint/") and "inches" not in name]}
+            print("bench: scale font sizes ...", file=sys.stderr)
+            fonts = font_paints(build, x)
             print("bench: memory over many firings ...", file=sys.stderr)
             memory = run_bench(build, x, ["--memory"]).split()
             print("bench: equality with every operation drawn (slow) ...", file=sys.stderr)
@@ -299,6 +321,15 @@ def main():
     for name in medians:
         if name.startswith("paint/") and "inches" not in name:
             paint_row(name, 1000)
+
+    first7, _, grown7 = fonts[7]
+    for size, (first, later, grown) in fonts.items():
+        label = f"FontSize={size}" + (" (the default)" if size == 7 else "")
+        row(f"first paint of a strip, {label}, worst of 4 units × 2 orientations", (first, "ms"), None,
+            "≤ default's + 50 ms", first <= first7 + 50)
+        row(f"later paints, {label}, worst median", (later, "µs"), None, "≤ 1000 µs median", later <= 1000)
+        row(f"memory taken by the paints, {label}, worst", (grown, "MB"), None, "≤ default's + 10 MB",
+            grown <= grown7 + 10)
 
     floor_fire = medians["readout/floor firing"]
     trips = medians["readout/pointer read and round trip"]

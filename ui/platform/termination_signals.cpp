@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <cerrno>
 
@@ -62,18 +63,28 @@ void TerminationSignals::readPipe() {
 
 void closeFromOutside(QWidget& window) {
     // A modal dialog's loop runs inside the command that opened it; rejecting it
-    // lets that command finish before the application's loop ends.
+    // lets that command finish as Cancel finishes it (a preview given back) before
+    // the window closes and saves: the window closes once those loops have returned.
     QList<QPointer<QWidget>> tops;
     for (QWidget* top : QApplication::topLevelWidgets()) tops.append(top);
+    bool dialogsEnded = false;
     for (const QPointer<QWidget>& top : tops) {  // one window's ending may take another with it
         if (!top || top == &window || !top->isVisible()) continue;
         if (auto* dialog = qobject_cast<QDialog*>(top)) {
             dialog->reject();
+            dialogsEnded = true;
         } else {
             top->close();
         }
     }
-    window.close();
+    if (!dialogsEnded) {
+        window.close();
+        return;
+    }
+    // A command may open another dialog once its first is gone: end that one too.
+    QTimer::singleShot(0, &window, [target = QPointer<QWidget>(&window)] {
+        if (target) closeFromOutside(*target);
+    });
 }
 
 }  // namespace zentrel

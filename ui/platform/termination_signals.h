@@ -30,8 +30,9 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
-// Ends every modal loop on the way (dialogs rejected, menus and other windows
-// closed), then closes `window` as its exit command does.
+// Ends every modal loop on the way (dialogs rejected as Cancel rejects them,
+// menus and other windows closed), then, once the commands that opened those
+// dialogs have returned, closes `window` as its exit command does.
 void closeFromOutside(QWidget& window);
 
 }  // namespace zentrel
