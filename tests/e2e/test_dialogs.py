@@ -2,6 +2,7 @@
 filled in with the keyboard and the pointer, read back as a screen reader hears
 them and checked on the ruler's pixels."""
 
+import re
 import unittest
 
 from harness import RulerTestCase, wait_until
@@ -211,6 +212,54 @@ class MarkColour(DialogTestCase):
         self.gone(self.CAPTION)
         self.assertEqual(self.mark("colour-cancelled"), RED)
         self.assertIn("MarkColor=255\n", self.quit(ruler))
+
+
+# _MOTIF_WM_HINTS: the functions and decorations a window asks its window manager for.
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 0x08, 0x10
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
+
+
+class AsDialogs(DialogTestCase):
+    """What a desktop expects of a dialog: its border, its place, its keyboard."""
+
+    DIALOGS = [("Facteur d'échelle perso...", "Facteur d'échelle perso"), ("Paramètres perso...", "Unité perso"),
+               ("Changer la couleur de la marque...", "Changer les couleurs"), ("A propos...", "A propos")]
+
+    def frame(self, window):
+        x, y, width, height = self.desktop.geometry(window)
+        out = self.desktop.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        left, right, top, bottom = (int(v) for v in re.findall(r"\d+", out.split("=")[1]))
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def test_each_dialog_asks_for_a_title_and_a_close_box_only_and_is_centred_by_its_frame(self):
+        ruler = self.ruler().start()
+        for item, caption in self.DIALOGS:
+            with self.subTest(caption):
+                dialog = self.choose(ruler, item, caption)
+                hints = self.desktop.run(["xprop", "-id", str(dialog), "_MOTIF_WM_HINTS"])
+                flags, functions, decorations = (int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)[:3])
+                self.assertEqual(flags & 3, 3)  # both fields are meant
+                self.assertFalse(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), hints)
+                self.assertFalse(decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), hints)
+                # Centred by the frame the window manager gave it, title bar included.
+                def centred():
+                    x, y, width, height = self.frame(dialog)
+                    return abs(2 * x + width - 1280) <= 1 and abs(2 * y + height - 1024) <= 1
+                wait_until(centred, timeout=3, what=f"{caption} centred by its frame")
+                self.desktop.xdotool("key", "Return")
+                self.gone(caption)
+
+    def test_a_click_on_the_ruler_gives_the_keys_back_to_the_open_dialog(self):
+        ruler = self.ruler().start()
+        for item, caption in self.DIALOGS[:2]:
+            with self.subTest(caption):
+                dialog = self.choose(ruler, item, caption)
+                self.desktop.click(300, 20)  # a bare spot of the ruler
+                wait_until(lambda: self.desktop.xdotool("getactivewindow").strip() == str(dialog),
+                           what="the keyboard back on the dialog")
+                self.desktop.xdotool("key", "Escape")
+                self.gone(caption)
+        self.assertIn("Scale=100\n", self.quit(ruler))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "core/app/product.h"
+#include "ui/platform/frame_centring.h"
 #include "ui/web/open_in_browser.h"
 #include "ui/widgets/pictures.h"
 
@@ -49,13 +50,14 @@ void paintText(QLabel* control, const QColor& colour) {
 
 }  // namespace
 
-TFormAbout::TFormAbout(RulerServices& services)
+TFormAbout::TFormAbout(RulerServices& services, const QScreen* screen)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
     setObjectName("FormAbout");
     setWindowTitle("A propos");
     setFixedSize(kClientSize);
+    keepCentredOnScreen(*this, screen);
     setFont(boxFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the face of a button

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QLabel;
+class QScreen;
 class QPushButton;
 
 namespace zentrel {
@@ -16,7 +17,8 @@ class TFormAbout : public QDialog {
     Q_OBJECT
 public:
     // Owned by nobody: the command that shows it frees it. The services must outlive the box.
-    explicit TFormAbout(RulerServices& services);
+    // Centred on `screen` (the primary screen when null), its frame included.
+    explicit TFormAbout(RulerServices& services, const QScreen* screen = nullptr);
 
     // Controls, in creation order.
     QLabel* Image1 = nullptr;         // the application's icon

@@ -1,18 +1,18 @@
 #include "ui/dialogs/dialog_form.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
+
+#include "ui/platform/frame_centring.h"
 
 namespace zentrel {
 
 DialogForm::DialogForm(QWidget* owner, const QString& caption, QSize clientSize, int fontPixels)
     // A dialog border: a title and a close box, no minimise or maximise buttons.
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(caption);
     setAccessibleName(caption);
     QFont designFont("Arial");
@@ -21,8 +21,7 @@ DialogForm::DialogForm(QWidget* owner, const QString& caption, QSize clientSize,
     setFixedSize(clientSize);
     // Modal to the ruler only: the help window that F1 opens stays usable meanwhile.
     setWindowModality(Qt::WindowModal);
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) move(screen->geometry().center() - rect().center());
+    keepCentredOnScreen(*this, owner ? owner->screen() : nullptr);
 }
 
 QLabel* DialogForm::label(const char* name, const QString& text, QPoint at) {

@@ -1,5 +1,6 @@
 #include "ui/ruler/MainFrm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -577,6 +578,15 @@ bool TFormRuler::iconified() const {
 
 void TFormRuler::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && m_readingWaits && !isMinimized()) showReading();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A click on the ruler while a dialog waits for an answer: the keys go
+        // back to the dialog, whose Esc and Enter the user expects to work.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->isVisible()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
     QWidget::changeEvent(event);
 }
 
@@ -665,7 +675,7 @@ void TFormRuler::SnaptoScreen1Click() {}
 
 void TFormRuler::About1Click() {
     // A fresh box for every showing, owned by nobody and gone when the command ends.
-    const auto box = std::make_unique<TFormAbout>(m_services);
+    const auto box = std::make_unique<TFormAbout>(m_services, screen());
     box->exec();
 }
 
