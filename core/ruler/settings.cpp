@@ -65,6 +65,11 @@ std::optional<Rect> extentOf(const std::vector<Rect>& screens) {
     return all;
 }
 
+bool contains(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
 bool overlaps(const Rect& a, const Rect& b) {
     return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
@@ -83,9 +88,44 @@ int32_t within(int32_t start, int32_t length, int32_t lo, int32_t room) {
     return static_cast<int32_t>(std::min<int64_t>(placed, INT32_MAX));
 }
 
+// The screen with pixels nearest to `r`; null when none has pixels.
+const Rect* nearestScreen(const Rect& r, const std::vector<Rect>& screens) {
+    const Rect* nearest = nullptr;
+    long double nearestGap = 0;  // squared; a gap may take 32 bits, its square 64
+    for (const Rect& s : screens) {
+        if (s.width <= 0 || s.height <= 0) continue;
+        const auto dx = static_cast<long double>(gap(r.left, r.right(), s.left, s.right()));
+        const auto dy = static_cast<long double>(gap(r.top, r.bottom(), s.top, s.bottom()));
+        const long double squared = dx * dx + dy * dy;
+        if (!nearest || squared < nearestGap) {
+            nearest = &s;
+            nearestGap = squared;
+        }
+    }
+    return nearest;
+}
+
+int32_t shifted(int32_t value, int64_t by) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value + by, kMinWindowCoord, kMaxWindowCoord));
+}
+
 }  // namespace
 
-Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens) {
+Rect withHandlesOnScreen(const Rect& window, const Rect& handles, const std::vector<Rect>& screens) {
+    if (handles.width <= 0 || handles.height <= 0) return window;
+    const Rect at{shifted(window.left, handles.left), shifted(window.top, handles.top), handles.width, handles.height};
+    for (const Rect& s : screens) {
+        if (s.width > 0 && s.height > 0 && contains(s, at)) return window;
+    }
+    const Rect* nearest = nearestScreen(at, screens);
+    if (!nearest) return window;
+    Rect r = window;
+    r.left = shifted(window.left, int64_t{within(at.left, at.width, nearest->left, nearest->width)} - at.left);
+    r.top = shifted(window.top, int64_t{within(at.top, at.height, nearest->top, nearest->height)} - at.top);
+    return r;
+}
+
+Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens, const Rect& handles) {
     const RulerSettings d;
     const std::optional<Rect> extent = extentOf(screens);
     const int32_t maxWidth = extent ? std::min(extent->width, kMaxWindowCoord) : kMaxWindowCoord;
@@ -98,22 +138,13 @@ Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rec
            size(read.width, fallbackWidth, maxWidth), size(read.height, d.bounds.height, maxHeight)};
     if (!extent) return r;
 
-    const Rect* nearest = nullptr;
-    long double nearestGap = 0;  // squared; a gap may take 32 bits, its square 64
-    for (const Rect& s : screens) {
-        if (s.width <= 0 || s.height <= 0) continue;
-        if (overlaps(r, s)) return r;
-        const auto dx = static_cast<long double>(gap(r.left, r.right(), s.left, s.right()));
-        const auto dy = static_cast<long double>(gap(r.top, r.bottom(), s.top, s.bottom()));
-        const long double squared = dx * dx + dy * dy;
-        if (!nearest || squared < nearestGap) {
-            nearest = &s;
-            nearestGap = squared;
-        }
+    const bool seen = std::any_of(screens.begin(), screens.end(), [&](const Rect& s) { return overlaps(r, s); });
+    if (!seen) {
+        const Rect* nearest = nearestScreen(r, screens);
+        r.left = within(r.left, r.width, nearest->left, nearest->width);
+        r.top = within(r.top, r.height, nearest->top, nearest->height);
     }
-    r.left = within(r.left, r.width, nearest->left, nearest->width);
-    r.top = within(r.top, r.height, nearest->top, nearest->height);
-    return r;
+    return withHandlesOnScreen(r, handles, screens);
 }
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {

@@ -40,8 +40,17 @@ struct RulerSettings {
 // - a larger one is held to the extent of all the screens together, so that a
 //   ruler may still span several screens but never asks for more pixels than they have;
 // - a window that shares no pixel with any screen is moved onto the nearest one,
-//   whole where it fits, else at that screen's left or top edge.
-[[nodiscard]] Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens = {});
+//   whole where it fits, else at that screen's left or top edge;
+// - a window whose `handles` (a rectangle in the window: the buttons a user needs
+//   to reach, menu and exit) do not lie wholly on one screen is moved, as little
+//   as it takes, to bring them onto the nearest screen.
+[[nodiscard]] Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens = {},
+                                  const Rect& handles = {});
+
+// The window moved as little as it takes for its handles (a rectangle in the
+// window) to lie wholly on one of the screens; as it is when they do, or when no
+// screen has pixels.
+[[nodiscard]] Rect withHandlesOnScreen(const Rect& window, const Rect& handles, const std::vector<Rect>& screens);
 
 // Sets the keys in their write order.
 void writeSettings(IniDocument& doc, const RulerSettings& settings);

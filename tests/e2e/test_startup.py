@@ -102,6 +102,32 @@ class FolderNames(RulerTestCase):
         self.assertEqual(sorted(p.name for p in self.scratch.iterdir()), [folder.name])
 
 
+class WithinReach(RulerTestCase):
+    """The menu and exit buttons stay where a user can reach them."""
+
+    def test_a_place_in_the_screens_corner_opens_with_its_buttons_on_the_screen(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nLeft=1275\nTop=1019\n")  # 5 x 5 pixels would show
+        ruler.start()
+        # Moved as little as it takes: the exit button's right edge and bottom on the screen's.
+        self.assertEqual(ruler.geometry(), (1280 - 67, 1024 - 19, 477, 51))
+        self.desktop.click(1280 - 67 + 57, 1024 - 19 + 11)  # the exit button
+        self.assertEqual(ruler.wait_exit(), 0)
+
+    def test_a_screen_made_smaller_brings_the_ruler_back(self):
+        ruler = self.ruler()
+        ruler.write("Ruler1.ini", "[Settings]\nLeft=1000\nTop=900\n")
+        ruler.start()
+        self.assertEqual(ruler.geometry(), (1000, 900, 477, 51))
+        self.desktop.run(["xrandr", "--newmode", "800x600_zentrel", "0", "800", "0", "0", "0", "600", "0", "0", "0"])
+        self.desktop.run(["xrandr", "--addmode", "screen", "800x600_zentrel"])
+        self.desktop.run(["xrandr", "--output", "screen", "--mode", "800x600_zentrel"])
+        wait_until(lambda: ruler.geometry() == (800 - 477, 600 - 51, 477, 51), timeout=5, what="the ruler back on the screen")
+        self.desktop.run(["xrandr", "--output", "screen", "--mode", "1280x1024"])
+        self.desktop.xdotool("sleep", 0.5)
+        self.assertEqual(ruler.geometry(), (800 - 477, 600 - 51, 477, 51))  # a larger screen moves nothing
+
+
 class UnderAWindowManager(RulerTestCase):
     window_manager = True
 

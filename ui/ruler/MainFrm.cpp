@@ -136,6 +136,16 @@ TFormRuler::TFormRuler(RulerServices& services, RulerEnvironment environment)
     createComponents();
     wireMenu();
     FormCreate();
+    // A screen unplugged or made smaller may leave the ruler out of reach: it comes back as at start.
+    const auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &TFormRuler::keepOnScreens);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        keepOnScreens();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { QTimer::singleShot(0, this, &TFormRuler::keepOnScreens); });
 }
 
 TFormRuler::~TFormRuler() = default;
@@ -278,8 +288,22 @@ void TFormRuler::LoadSettings() {
 
     const IniDocument doc = loadIniFile(settingsFilePath(settingsFolder(), m_state.FInstance));
     const RulerSettings s = readSettings(doc, bounds());
-    setGeometry(toQRect(showableBounds(s.bounds, bounds(), screenRects())));
+    setGeometry(toQRect(showableBounds(s.bounds, bounds(), screenRects(), handles(s.horzVert))));
     applySettings(m_state, s);
+}
+
+Rect TFormRuler::handles(int32_t orientationFlag) const {
+    const ButtonArrangement a =
+        arrangeButtons(orientationFlag, {toRect(SpBnHorzVert->geometry()), toRect(ImagCalculator->geometry()),
+                                         toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())});
+    return toRect(toQRect(a.menu).united(toQRect(a.exit)));
+}
+
+void TFormRuler::keepOnScreens() {
+    if (m_tracker.active()) return;  // the user is moving it: where it goes is theirs
+    const Rect now = bounds();
+    const Rect showable = showableBounds(now, now, screenRects(), handles(m_state.orientationFlag));
+    if (!(showable == now)) m_tracker.place(toQRect(showable));
 }
 
 void TFormRuler::SaveSettings() {

@@ -126,6 +126,10 @@ private:
     void layoutTickStrip();
     [[nodiscard]] std::vector<QWidget*> childControls() const;
     [[nodiscard]] Rect bounds() const;
+    // The menu and exit buttons, which must stay within reach: in the window, for an orientation.
+    [[nodiscard]] Rect handles(int32_t orientationFlag) const;
+    // Brings the ruler back within the screens, as at start, after they changed.
+    void keepOnScreens();
     // Carries out what the routing decides for one mouse event; true when the
     // control under the pointer must not see it.
     bool routeMouse(QMouseEvent* event, PointerTarget target);

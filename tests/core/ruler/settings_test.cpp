@@ -95,6 +95,30 @@ TEST(Settings, BoundsAreHeldToTheScreens) {
     EXPECT_EQ(showableBounds({5000, 0, 477, 51}, kFreshWindow, {{0, 0, 0, 0}}), (Rect{5000, 0, 477, 51}));
 }
 
+// The menu and exit buttons must be reachable: wholly on a screen, with the ruler moved as little as it takes.
+TEST(Settings, TheMenuAndExitButtonsComeWhollyOnAScreen) {
+    const std::vector<Rect> screens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const Rect lying{36, 4, 31, 15};     // menu to exit, lying down
+    const Rect standing{5, 36, 15, 31};  // standing up
+    struct Case { const char* what; Rect read; Rect handles; Rect want; };
+    for (const Case& c : {
+             Case{"all on the screen", {100, 200, 477, 51}, lying, {100, 200, 477, 51}},
+             Case{"5 x 5 pixels showing at the corner", {3195, 1019, 477, 51}, lying, {3133, 1005, 477, 51}},
+             // Wholly off: wholly onto the nearest screen.
+             Case{"starting exactly at the right edge", {3200, 100, 477, 51}, lying, {2723, 100, 477, 51}},
+             Case{"starting exactly at the bottom edge", {100, 1080, 477, 51}, lying, {100, 1029, 477, 51}},
+             Case{"starting exactly where the second screen starts", {1920, 100, 477, 51}, lying, {1920, 100, 477, 51}},
+             Case{"buttons across the two screens", {1870, 10, 477, 51}, lying, {1853, 10, 477, 51}},
+             Case{"buttons above the screens", {300, -10, 477, 51}, lying, {300, -4, 477, 51}},
+             Case{"the strip may hang off the left edge", {-30, 300, 477, 51}, lying, {-30, 300, 477, 51}},
+             Case{"standing, off the bottom", {500, 1060, 51, 477}, standing, {500, 1013, 51, 477}},
+             Case{"under the right screen's bottom, beside the left one", {2000, 1050, 477, 51}, lying, {2000, 973, 477, 51}},
+             Case{"no handles asked for", {3195, 1019, 477, 51}, {}, {3195, 1019, 477, 51}}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(showableBounds(c.read, kFreshWindow, screens, c.handles), c.want);
+    }
+}
+
 TEST(Settings, SavingIntoAHandEditedFileKeepsItsOtherLines) {
     test::TempDir dir;
     dir.write("Ruler1.ini", "; my ruler\r\n[Settings]\r\nWidth = 600\r\nExtra=1\r\n");
