@@ -11,6 +11,7 @@
 
 #include "app/startup.h"
 #include "ui/platform/application.h"
+#include "ui/platform/startup_trace.h"
 #include "ui/platform/termination_signals.h"
 #include "ui/widgets/pictures.h"
 #include "ui/ruler/MainFrm.h"
@@ -36,6 +37,7 @@ char regionalDecimalSeparator() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    zentrel::traceStartup("main");
     const zentrel::StartRequest start = zentrel::readCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitCode) return *start.exitCode;
     pinScreenPixels();
@@ -43,19 +45,17 @@ int main(int argc, char* argv[]) {
         std::cerr << *problem << '\n';
         return 1;
     }
+    zentrel::traceStartup("display checked");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("zentrel");
-    QIcon icon;
-    for (const char* size : {"32", "48", "64", "128", "256"}) {
-        icon.addPixmap(zentrel::picture(std::string("icon_") + size + ".png"));
-    }
-    QApplication::setWindowIcon(icon);
+    zentrel::traceStartup("application object");
 
     // The interface is French whatever the locale, Qt's own dialogs included.
     QTranslator qtFrench;
     if (qtFrench.load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtFrench);
     }
+    zentrel::traceStartup("translations");
 
     zentrel::Application app("Zentrel", "zentrel");
     // Caught before the window claims its number: a signal from then on waits for the loop.
@@ -70,11 +70,23 @@ int main(int argc, char* argv[]) {
     environment.decimalSeparator = regionalDecimalSeparator();
     environment.at = start.line.at;
 
+    zentrel::traceStartup("environment");
     zentrel::TFormRuler ruler(app, std::move(environment));
+    zentrel::traceStartup("window created");
     QObject::connect(&endings, &zentrel::TerminationSignals::received, &ruler, [&app, &ruler] {
         app.reportErrorsUnattended();
         zentrel::closeFromOutside(ruler);
     });
     ruler.show();
+    zentrel::traceStartup("shown");
+    // The taskbar's picture, once the ruler is up: a frameless ruler draws no icon
+    // itself, so its first paint does not wait for five pictures to be decoded.
+    QObject::connect(&ruler, &zentrel::TFormRuler::firstPainted, &ruler, [] {
+        QIcon icon;
+        for (const char* size : {"32", "48", "64", "128", "256"}) {
+            icon.addPixmap(zentrel::picture(std::string("icon_") + size + ".png"));
+        }
+        QApplication::setWindowIcon(icon);
+    });
     return qapp.exec();
 }

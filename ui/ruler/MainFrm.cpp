@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/app/command_line.h"
 #include "core/app/product.h"
@@ -28,6 +29,7 @@
 #include "ui/dialogs/FrmScale.h"
 #include "ui/dialogs/SetFrm.h"
 #include "ui/platform/qt_canvas.h"
+#include "ui/platform/startup_trace.h"
 #include "ui/web/open_in_browser.h"
 #include "ui/widgets/pictures.h"
 #include "ui/widgets/popup_menu_view.h"
@@ -276,7 +278,9 @@ void TFormRuler::fitReadoutBesideStrip() {
 
 void TFormRuler::LoadSettings() {
     const std::filesystem::path counter = counterFilePath(settingsFolder(), m_env.exeName);
+    traceStartup("components");
     InstanceClaim claim = claimInstance(counter);
+    traceStartup("instance number");
     m_instance = std::move(claim.number);
     m_state.FInstance = m_instance.value();
     m_counterWritten = !claim.error;
@@ -290,6 +294,7 @@ void TFormRuler::LoadSettings() {
     const RulerSettings s = readSettings(doc, bounds());
     setGeometry(toQRect(showableBounds(s.bounds, bounds(), screenRects(), handles(s.horzVert))));
     applySettings(m_state, s);
+    traceStartup("settings");
 }
 
 Rect TFormRuler::handles(int32_t orientationFlag) const {
@@ -436,9 +441,15 @@ void TFormRuler::paintReadout() {
 // ---- The strip ----------------------------------------------------------
 
 void TFormRuler::PnBxTicksPaint(QPainter& painter) {
-    QtCanvas canvas(painter, m_state.FScreenPPI);
-    m_state.FDivisions =
-        paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
+    {
+        QtCanvas canvas(painter, m_state.FScreenPPI);
+        m_state.FDivisions =
+            paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
+    }
+    if (!std::exchange(m_stripPainted, true)) {
+        traceStartup("first paint of the scale");
+        emit firstPainted();
+    }
 }
 
 void TFormRuler::PnBxTicksMouseDown(QMouseEvent* event) {

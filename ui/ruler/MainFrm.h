@@ -107,6 +107,10 @@ public:
     // The menu opens with its top-left corner at a screen point.
     void popupMenuAt(QPoint screenPoint);
 
+signals:
+    // The scale has been painted for the first time: what can wait for the ruler to show may start.
+    void firstPainted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;  // FormPaint
     void showEvent(QShowEvent* event) override;
@@ -152,6 +156,7 @@ private:
     InstanceNumber m_instance;     // held from LoadSettings to SaveSettings
     bool m_counterWritten = false;  // the counter took this ruler's start
     bool m_shownOnce = false;
+    bool m_stripPainted = false;
     bool m_closed = false;
     int m_stripCursorNumber = 0;
     QPoint m_dragStartPos;      // the window's place when its own drag began
