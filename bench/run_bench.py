@@ -119,8 +119,10 @@ class Programs:
         probe = subprocess.Popen([str(self.probe)], env=x.env, stdout=subprocess.PIPE, text=True)
         assert probe.stdout.readline().strip() == "ready"
         t0 = time.monotonic_ns()
-        proc = subprocess.Popen(self.argv(name), env=x.env, cwd=self.ruler_dir,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(x.env, ZENTREL_STARTUP_TRACE=str(t0)) if name == "ruler" else x.env
+        self.trace = tempfile.TemporaryFile(mode="w+")
+        proc = subprocess.Popen(self.argv(name), env=env, cwd=self.ruler_dir,
+                                stdout=subprocess.DEVNULL, stderr=self.trace)
         line = probe.stdout.readline().split()
         probe.wait(timeout=10)
         mapped_ns, _, width, height = (int(v) for v in line)
@@ -128,6 +130,17 @@ class Programs:
 
 
 # ---- Figures of whole processes ----------------------------------------------
+
+def read_trace(trace):
+    """The ruler's start-up stages: {stage: milliseconds since it was started}."""
+    trace.seek(0)
+    stages = {}
+    for line in trace:
+        if line.startswith("zentrel-startup "):
+            stage, ms = line[len("zentrel-startup "):].rsplit(" ", 1)
+            stages[stage] = float(ms)
+    return stages
+
 
 def starts_and_memory(programs, runs):
     x = XServer()
@@ -137,6 +150,7 @@ def starts_and_memory(programs, runs):
         stop(proc)
         programs.size = size
         result = {name: {"start": [], "rss": [], "anon": []} for name in ("ruler", "floor")}
+        traces = []
         for i in range(runs):
             for name in (("ruler", "floor") if i % 2 == 0 else ("floor", "ruler")):
                 proc, ms, _ = programs.start_timed(name, x)
@@ -145,7 +159,11 @@ def starts_and_memory(programs, runs):
                 result[name]["rss"].append(status_kb(proc.pid, "VmRSS"))
                 result[name]["anon"].append(status_kb(proc.pid, "RssAnon"))
                 stop(proc)
-        return {name: {k: statistics.median(v) for k, v in figures.items()} for name, figures in result.items()}
+                if name == "ruler":
+                    traces.append(dict(read_trace(programs.trace), mapped=ms))
+        medians = {name: {k: statistics.median(v) for k, v in figures.items()} for name, figures in result.items()}
+        medians["trace"] = {stage: statistics.median(t[stage] for t in traces if stage in t) for stage in traces[0]}
+        return medians
     finally:
         x.close()
 
@@ -292,7 +310,12 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
     r, f = process["ruler"], process["floor"]
-    row(f"start to mapped window (median of {starts} interleaved)", (r["start"], "ms"), (f["start"], "ms"),
+    print("Start-up of the ruler, median ms since it was started:", file=sys.stderr)
+    for stage, ms in sorted(process["trace"].items(), key=lambda item: item[1]):
+        print(f"  {ms:7.1f}  {stage}", file=sys.stderr)
+    stages = " → ".join(f"{stage} {ms:.0f}" for stage, ms in sorted(process["trace"].items(), key=lambda i: i[1]))
+    row(f"start to mapped window (median of {starts} interleaved; the ruler's stages, ms: {stages})",
+        (r["start"], "ms"), (f["start"], "ms"),
         "≤ 1.2 × floor", r["start"] <= 1.2 * f["start"])
     row(f"RSS {MEMORY_AFTER_S} s after mapping", (r["rss"] / 1024, "MB"), (f["rss"] / 1024, "MB"), "≤ 1.2 × floor",
         r["rss"] <= 1.2 * f["rss"])
