@@ -33,7 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void addButton(CalculatorKey key, const QString& text, const QString& accessibleName);
     void press(CalculatorKey key);
 
     CalculatorEngine m_engine;

@@ -141,9 +141,7 @@ void HelpViewer::setTopic(const QString& topic) {
         const QString title = anchorTitle(*m_browser->document(), topic).value_or(QString());
         setAccessibleDescription(QStringLiteral("Rubrique affichée : %1 (%2)").arg(title, topic));
     }
-    if (topic == m_topic) return;
     m_topic = topic;
-    emit topicChanged(m_topic);
 }
 
 }  // namespace zentrel

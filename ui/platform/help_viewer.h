@@ -28,9 +28,6 @@ public:
 
     [[nodiscard]] QTextBrowser* browser() const { return m_browser; }
 
-signals:
-    void topicChanged(const QString& topic);
-
 private:
     void showMessage(const QString& text);
     void setTopic(const QString& topic);

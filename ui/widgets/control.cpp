@@ -15,14 +15,8 @@ void Control::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void Control::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event);
-    event->accept();
-}
+void Control::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-void Control::mouseReleaseEvent(QMouseEvent* event) {
-    emit mouseReleased(event);
-    event->accept();
-}
+void Control::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace zentrel

@@ -16,8 +16,6 @@ public:
 
 signals:
     void mousePressed(QMouseEvent* event);  // also the second press of a double click
-    void mouseMoved(QMouseEvent* event);
-    void mouseReleased(QMouseEvent* event);
     void doubleClicked();
 
 protected:
