@@ -110,13 +110,14 @@ public:
     }
     void paint() {
         QPainter painter(&m_image);
-        QtCanvas canvas(painter, 96);
+        QtCanvas canvas(painter, 96, &m_texts);
         benchmark::DoNotOptimize(paintTickStrip(canvas, m_strip));
     }
 
 private:
     TickStrip m_strip;
     QImage m_image;
+    TextPictures m_texts;
 };
 
 void paintBenchmark(benchmark::State& state, const TickStrip& strip) {

@@ -16,7 +16,8 @@ namespace {
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, int32_t screenPpi) : m_painter(painter), m_screenPpi(screenPpi) {
+QtCanvas::QtCanvas(QPainter& painter, int32_t screenPpi, TextPictures* texts)
+    : m_painter(painter), m_screenPpi(screenPpi), m_texts(texts) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
@@ -37,6 +38,7 @@ void QtCanvas::setFont(const FontSpec& font) {
     // a number is then as wide as any other of its length.
     q.setKerning(false);
     m_painter.setFont(q);
+    m_textsBound = false;
 }
 
 void QtCanvas::setPenColor(Color color) {
@@ -46,13 +48,26 @@ void QtCanvas::setPenColor(Color color) {
     pen.setWidth(1);
     pen.setCapStyle(Qt::SquareCap);  // aliased: both ends of a drawn line are painted
     m_painter.setPen(pen);
+    m_textsBound = false;
+}
+
+TextPictures* QtCanvas::texts() {
+    if (m_texts && !std::exchange(m_textsBound, true)) m_texts->use(m_painter.font(), m_painter.pen().color().rgb());
+    return m_texts;
 }
 
 int QtCanvas::textHeight(std::string_view) { return m_painter.fontMetrics().height(); }
 
-int QtCanvas::textWidth(std::string_view text) { return m_painter.fontMetrics().horizontalAdvance(toQString(text)); }
+int QtCanvas::textWidth(std::string_view text) {
+    if (TextPictures* store = texts()) return store->width(text);
+    return m_painter.fontMetrics().horizontalAdvance(toQString(text));
+}
 
 void QtCanvas::textOut(int x, int y, std::string_view text) {
+    if (TextPictures* store = texts()) {
+        store->draw(m_painter, x, y, text);
+        return;
+    }
     m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), toQString(text));
 }
 

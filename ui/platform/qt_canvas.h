@@ -6,12 +6,15 @@
 
 #include "core/canvas.h"
 #include "ui/platform/bit_mask.h"
+#include "ui/platform/text_pictures.h"
 
 namespace zentrel {
 
 class QtCanvas : public Canvas {
 public:
-    QtCanvas(QPainter& painter, int32_t screenPpi);
+    // `texts` keeps the texts measured and drawn from one paint to the next; without
+    // it each text is measured and drawn anew. It must outlive the canvas.
+    QtCanvas(QPainter& painter, int32_t screenPpi, TextPictures* texts = nullptr);
     ~QtCanvas() override;  // draws what is still pending
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -33,9 +36,12 @@ private:
     BitMask& pending();
     void drawPending();
     void drawLines();
+    TextPictures* texts();  // bound to the font and pen in force; null without a store
 
     QPainter& m_painter;
     int32_t m_screenPpi;
+    TextPictures* m_texts;
+    bool m_textsBound = false;
     Color m_pen = 0;
     int m_x = 0;
     int m_y = 0;

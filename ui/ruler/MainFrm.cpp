@@ -442,7 +442,7 @@ void TFormRuler::paintReadout() {
 
 void TFormRuler::PnBxTicksPaint(QPainter& painter) {
     {
-        QtCanvas canvas(painter, m_state.FScreenPPI);
+        QtCanvas canvas(painter, m_state.FScreenPPI, &m_scaleTexts);
         m_state.FDivisions =
             paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
     }

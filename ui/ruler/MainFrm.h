@@ -15,6 +15,7 @@
 #include "core/ruler/pointer_routing.h"
 #include "core/ruler/readout.h"
 #include "core/ruler/ruler_state.h"
+#include "ui/platform/text_pictures.h"
 #include "ui/platform/window_tracker.h"
 #include "ui/ruler/ruler_services.h"
 #include "ui/widgets/animated_image.h"
@@ -163,6 +164,7 @@ private:
     QPoint m_dragStartPointer;  // the pointer then
     bool m_stripRight = false;
     GripAnchor m_gripAnchor = GripAnchor::TopRight;
+    TextPictures m_scaleTexts;  // the scale's numbers, kept from one paint to the next
     QPixmap m_background;
     qint64 m_backgroundPicture = 0;  // the cache key of the profile it was stretched from
     QPoint m_pointer;                // at the last readout firing

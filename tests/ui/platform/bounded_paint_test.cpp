@@ -33,10 +33,11 @@ QImage beneath(int width, int height) {
 
 enum class Drawing { Bounded, EveryOperation };
 
-QImage paint(const TickStrip& strip, Drawing drawing) {
+// The bounded paint as the window paints it: its texts kept from paint to paint in `texts`.
+QImage paint(const TickStrip& strip, Drawing drawing, TextPictures* texts = nullptr) {
     QImage image = beneath(strip.width, strip.height);
     QPainter painter(&image);
-    QtCanvas canvas(painter, 96);
+    QtCanvas canvas(painter, 96, texts);
     if (drawing == Drawing::Bounded) {
         (void)paintTickStrip(canvas, strip);
     } else {
@@ -86,6 +87,12 @@ void expectSamePixels(const TickStrip& s, const std::string& name) {
     const QImage all = paint(s, Drawing::EveryOperation);
     const QImage bounded = paint(s, Drawing::Bounded);
     EXPECT_TRUE(all == bounded) << "first difference at " << firstDifference(all, bounded);
+    // As the window paints: texts measured and drawn once, then reused.
+    TextPictures texts;
+    for (const char* time : {"first paint", "later paint"}) {
+        const QImage kept = paint(s, Drawing::Bounded, &texts);
+        EXPECT_TRUE(all == kept) << time << ", texts kept: first difference at " << firstDifference(all, kept);
+    }
 }
 
 void expectSamePixels(const Case& c) { expectSamePixels(stripOf(c), c.name); }
@@ -145,6 +152,8 @@ TEST(BoundedPaint, ScaleFontsPaintWhatEveryOperationPaints) {
         font("Z003", 20, false, true),
         font("Arial", 40),
         font("D050000L", 9),  // digits of different widths
+        font("Arial", 300),   // numbers far wider than the strip is thick
+        font("Arial", INT32_MIN),
     };
     for (const FontSpec& f : fonts) {
         for (const bool vertical : {false, true}) {
