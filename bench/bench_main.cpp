@@ -59,11 +59,11 @@ TickStrip customStrip(int width, int height, float zoom, int32_t unitPixels, int
     s.width = width;
     s.height = height;
     s.vertical = height > width;
-    s.units.custom = true;
-    s.zoom = zoom;
-    s.unitPixels = unitPixels;
-    s.divisions = divisions;
-    s.labelStep = labelStep;
+    s.scale.units.custom = true;
+    s.scale.FZoom = zoom;
+    s.scale.FUnitPixels = unitPixels;
+    s.scale.FDivisions = divisions;
+    s.scale.FLabelStep = labelStep;
     s.marks = {40, 100, 200};
     return s;
 }
@@ -73,7 +73,7 @@ const StripCase& ordinaryCase() {
         TickStrip s;
         s.width = 477;
         s.height = 27;
-        s.units.inches = true;
+        s.scale.units.inches = true;
         s.marks = {40, 100, 200};
         return StripCase{"paint/inches 100% 477x27", s};
     }();
@@ -94,7 +94,7 @@ const std::vector<StripCase>& worstCases() {
         v.push_back({"paint/1px in 20 at 1%, every tick numbered 4000x27", customStrip(4000, 27, 0.01f, 1, 20, 1)});
         v.push_back({"paint/1px in 20 at 1%, every tick numbered 27x4000", customStrip(27, 4000, 0.01f, 1, 20, 1)});
         TickStrip underlined = customStrip(477, 27, 0.01f, 1, 20, 1);
-        underlined.font.underline = true;
+        underlined.scale.font.underline = true;
         v.push_back({"paint/underlined font, 1px in 20 at 1%, every tick 477x27", underlined});
         return v;
     }();
@@ -174,7 +174,7 @@ public:
         RulerEnvironment env;
         env.exeName = m_folder / "zentrel";
         m_form = std::make_unique<TFormRuler>(m_services, env);
-        m_form->state().units = UnitChecks::only(Unit::Inches);
+        m_form->state().scale.units = UnitChecks::only(Unit::Inches);
         m_form->TimrCoords->setInterval(3600 * 1000);  // the benchmark fires it
         waitUntilShown(*m_form);
         if (standing) {
@@ -260,7 +260,7 @@ int checkEquality() {
     constexpr int64_t kPlainBudget = 12'000'000;  // ticks the plain drawing may take, about a minute
     for (const StripCase& c : worstCases()) {
         const int extent = std::max(c.strip.width, c.strip.height) + 100;
-        const auto scale = TickScale::custom(extent, c.strip.unitPixels, c.strip.zoom, c.strip.divisions, c.strip.labelStep);
+        const auto scale = TickScale::custom(extent, c.strip.scale.FUnitPixels, c.strip.scale.FZoom, c.strip.scale.FDivisions, c.strip.scale.FLabelStep);
         const int64_t ticks = scale ? int64_t{scale->lastIndex()} + 1 : 0;
         if (ticks > kPlainBudget) {
             std::printf("equality\t%s\tnot drawn\t%lld ticks: hours for the plain drawing\n", c.name.c_str(),
@@ -315,11 +315,11 @@ int fontPaint(int32_t sizePt, const std::string& unit, bool standing) {
     s.width = standing ? 27 : 477;
     s.height = standing ? 477 : 27;
     s.vertical = standing;
-    s.units = unit == "inches" ? UnitChecks::only(Unit::Inches)
+    s.scale.units = unit == "inches" ? UnitChecks::only(Unit::Inches)
               : unit == "pixels" ? UnitChecks::only(Unit::Pixels)
               : unit == "centimetres" ? UnitChecks::only(Unit::Centimetres)
                                      : UnitChecks::only(Unit::Custom);
-    s.font.sizePt = sizePt;
+    s.scale.font.sizePt = sizePt;
     s.marks = {40, 100, 200};
     const long rss = statusKb("VmRSS:");
     StripPainter painter(s);

@@ -78,23 +78,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     strip.height = in.take<uint16_t>() % 4001;
     strip.vertical = in.takeBool();
     const auto units = in.take<uint8_t>();
-    strip.units = UnitChecks{(units & 1) != 0, (units & 2) != 0, (units & 4) != 0, (units & 8) != 0};
-    strip.screenPpi = in.take<int32_t>();
-    strip.zoom = in.take<float>();
-    strip.unitPixels = in.take<int32_t>();
-    strip.divisions = in.take<int32_t>();
-    strip.labelStep = in.take<int32_t>();
-    strip.font.sizePt = in.take<int32_t>();
-    strip.font.color = in.take<uint32_t>();
+    strip.scale.units = UnitChecks{(units & 1) != 0, (units & 2) != 0, (units & 4) != 0, (units & 8) != 0};
+    strip.scale.FScreenPPI = in.take<int32_t>();
+    strip.scale.FZoom = in.take<float>();
+    strip.scale.FUnitPixels = in.take<int32_t>();
+    strip.scale.FDivisions = in.take<int32_t>();
+    strip.scale.FLabelStep = in.take<int32_t>();
+    strip.scale.font.sizePt = in.take<int32_t>();
+    strip.scale.font.color = in.take<uint32_t>();
     strip.markColor = in.take<uint32_t>();
     for (int marks = in.take<uint8_t>() % 8; marks > 0; --marks) strip.marks.push_back(in.take<int32_t>());
 
     CheckingCanvas canvas(strip);
     const StripWriteBack back = paintTickStrip(canvas, strip);
-    if (strip.units.custom && strip.divisions <= 0) {
+    if (strip.scale.units.custom && strip.scale.FDivisions <= 0) {
         check(back.divisions == 1, "a count that is not positive is drawn as 1");
     } else {
-        check(back.divisions == strip.divisions, "a drawable count is kept");
+        check(back.divisions == strip.scale.FDivisions, "a drawable count is kept");
     }
     return 0;
 }

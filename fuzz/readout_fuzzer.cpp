@@ -44,11 +44,11 @@ void checkNumber(const std::string& text, std::optional<double> value, char sepa
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::FuzzInput in(data, size);
     ReadoutInput r;
-    r.screenPpi = in.take<int32_t>();
-    r.zoom = in.take<float>();
-    r.unitPixels = in.take<int32_t>();
+    r.scale.FScreenPPI = in.take<int32_t>();
+    r.scale.FZoom = in.take<float>();
+    r.scale.FUnitPixels = in.take<int32_t>();
     const auto units = in.take<uint8_t>();
-    r.units = UnitChecks{(units & 1) != 0, (units & 2) != 0, (units & 4) != 0, (units & 8) != 0};
+    r.scale.units = UnitChecks{(units & 1) != 0, (units & 2) != 0, (units & 4) != 0, (units & 8) != 0};
     r.vertical = in.takeBool();
     r.left = in.take<int32_t>();
     r.top = in.take<int32_t>();

@@ -4,20 +4,20 @@ namespace zentrel {
 
 CustomUnitFields customUnitFieldsOf(const RulerState& state) {
     // Also keeps INT32_MIN div -1, which does not fit, out of the division.
-    const int32_t divisions = state.FDivisions > 0 ? state.FDivisions : 1;
-    return {clampToRange(state.FUnitPixels, kUnitPixelsRange), clampToRange(state.FDivisions, kDivisionsRange),
-            clampToRange(state.FLabelStep / divisions, kLabelEveryRange)};
+    const int32_t divisions = state.scale.FDivisions > 0 ? state.scale.FDivisions : 1;
+    return {clampToRange(state.scale.FUnitPixels, kUnitPixelsRange), clampToRange(state.scale.FDivisions, kDivisionsRange),
+            clampToRange(state.scale.FLabelStep / divisions, kLabelEveryRange)};
 }
 
 void applyCustomUnitFields(RulerState& state, const CustomUnitFields& fields) {
-    state.FUnitPixels = clampToRange(fields.unitPixels, kUnitPixelsRange);
-    state.FDivisions = clampToRange(fields.divisions, kDivisionsRange);
+    state.scale.FUnitPixels = clampToRange(fields.unitPixels, kUnitPixelsRange);
+    state.scale.FDivisions = clampToRange(fields.divisions, kDivisionsRange);
     // At most 100 * 20: the product always fits.
-    state.FLabelStep = clampToRange(fields.labelEveryUnits, kLabelEveryRange) * state.FDivisions;
+    state.scale.FLabelStep = clampToRange(fields.labelEveryUnits, kLabelEveryRange) * state.scale.FDivisions;
 }
 
 void applyCustomZoom(RulerState& state, int32_t percent) {
-    state.customZoomPercent = clampToRange(percent, kZoomPercentRange);
+    state.scale.customZoomPercent = clampToRange(percent, kZoomPercentRange);
     putZoomInForce(state, ZoomItem::Custom);
 }
 

@@ -302,30 +302,31 @@ enum class Drawing { Bounded, EveryOperation };
 
 StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing, Crowding crowding) {
     canvas.setBrushClear();
-    canvas.setFont(strip.font);
-    canvas.setPenColor(strip.font.color);
+    const RulerScale& scale = strip.scale;
+    canvas.setFont(scale.font);
+    canvas.setPenColor(scale.font.color);
 
     const int extent = (strip.vertical ? strip.height : strip.width) + kExtraLengthPx;
-    StripWriteBack written{strip.divisions};
-    const auto draw = [&](const std::optional<TickScale>& scale) {
-        if (!scale) return;
+    StripWriteBack written{scale.FDivisions};
+    const auto draw = [&](const std::optional<TickScale>& ticks) {
+        if (!ticks) return;
         if (drawing == Drawing::EveryOperation) {
-            drawEveryOperation(canvas, strip, *scale, Reach::Everywhere, crowding);
-        } else if (scale->stepPx() > 0) {
-            BoundedGraduation(canvas, strip, *scale).draw();
+            drawEveryOperation(canvas, strip, *ticks, Reach::Everywhere, crowding);
+        } else if (ticks->stepPx() > 0) {
+            BoundedGraduation(canvas, strip, *ticks).draw();
         } else {
             // A step that is not positive lays at most two ticks, the second not after the first.
-            drawEveryOperation(canvas, strip, *scale, Reach::Strip, Crowding::Thin);
+            drawEveryOperation(canvas, strip, *ticks, Reach::Strip, Crowding::Thin);
         }
     };
 
     // Four independent blocks, in this order; the menu checks at most one unit.
-    if (strip.units.inches) draw(TickScale::inches(extent, strip.screenPpi, strip.zoom));
-    if (strip.units.pixels) draw(TickScale::pixels(extent, strip.zoom));
-    if (strip.units.centimetres) draw(TickScale::centimetres(extent, strip.screenPpi, strip.zoom));
-    if (strip.units.custom) {
-        if (strip.divisions <= 0) written.divisions = 1;
-        draw(TickScale::custom(extent, strip.unitPixels, strip.zoom, written.divisions, strip.labelStep));
+    if (scale.units.inches) draw(TickScale::inches(extent, scale.FScreenPPI, scale.FZoom));
+    if (scale.units.pixels) draw(TickScale::pixels(extent, scale.FZoom));
+    if (scale.units.centimetres) draw(TickScale::centimetres(extent, scale.FScreenPPI, scale.FZoom));
+    if (scale.units.custom) {
+        if (scale.FDivisions <= 0) written.divisions = 1;
+        draw(TickScale::custom(extent, scale.FUnitPixels, scale.FZoom, written.divisions, scale.FLabelStep));
     }
 
     drawMarks(canvas, strip);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "core/ruler/units.h"
+#include "core/ruler/scale.h"
 
 namespace zentrel {
 
@@ -14,13 +14,7 @@ struct TickStrip {
     int width = 0;          // of the strip, pixels
     int height = 0;
     bool vertical = false;  // ticks along the right edge instead of the bottom edge
-    UnitChecks units;
-    int32_t screenPpi = 96;
-    float zoom = 1.0f;
-    int32_t unitPixels = 96;  // custom unit at 100 %
-    int32_t divisions = 16;   // ticks per custom unit; drawn as 1 when not positive
-    int32_t labelStep = 1;    // ticks from one numbered custom tick to the next
-    FontSpec font;
+    RulerScale scale;       // the unit, zoom, custom unit and font it is drawn in
     std::vector<int32_t> marks;  // pixels along the strip
     Color markColor = 255;
 };

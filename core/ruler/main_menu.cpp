@@ -47,17 +47,17 @@ void MainMenu::showState(const RulerState& state) {
     for (MenuItem* item : {Inches1, Pixels1, CM1, Custom1, N1001, N751, N501, N251, CustomScale1}) {
         item->setChecked(false);
     }
-    const UnitChecks& u = state.units;
+    const UnitChecks& u = state.scale.units;
     for (auto [item, checked] : {std::pair{Inches1, u.inches}, std::pair{Pixels1, u.pixels},
                                  std::pair{CM1, u.centimetres}, std::pair{Custom1, u.custom}}) {
         if (checked) item->setChecked(true);
     }
-    const ZoomChecks& z = state.zooms;
+    const ZoomChecks& z = state.scale.zooms;
     for (auto [item, checked] : {std::pair{N1001, z.n100}, std::pair{N751, z.n75}, std::pair{N501, z.n50},
                                  std::pair{N251, z.n25}, std::pair{CustomScale1, z.custom}}) {
         if (checked) item->setChecked(true);
     }
-    CustomScale1->setTag(state.customZoomPercent);
+    CustomScale1->setTag(state.scale.customZoomPercent);
 }
 
 std::optional<Unit> MainMenu::unitOf(const MenuItem& item) const {

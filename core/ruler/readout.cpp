@@ -43,20 +43,20 @@ ReadoutValues readoutValues(const ReadoutInput& in) {
     const Extended a = static_cast<Extended>(along);
     const Extended e = static_cast<Extended>(edge);
 
-    if (in.units.inches) {
-        const Extended inch = zoomedInch(in.screenPpi, in.zoom);
+    if (in.scale.units.inches) {
+        const Extended inch = zoomedInch(in.scale.FScreenPPI, in.scale.FZoom);
         return {quotient(a, inch), quotient(e, inch)};
     }
-    if (in.units.pixels) {
+    if (in.scale.units.pixels) {
         // The edge is a screen position, which zoom does not change.
-        return {quotient(a, in.zoom), toDouble(e)};
+        return {quotient(a, in.scale.FZoom), toDouble(e)};
     }
-    if (in.units.centimetres) {
-        const Extended cm = static_cast<Extended>(zoomedInch(in.screenPpi, in.zoom)) / kCmPerInch;
+    if (in.scale.units.centimetres) {
+        const Extended cm = static_cast<Extended>(zoomedInch(in.scale.FScreenPPI, in.scale.FZoom)) / kCmPerInch;
         return {quotient(a, cm), quotient(e, cm)};
     }
-    if (in.units.custom) {
-        const Extended unit = zoomedUnit(in.unitPixels, in.zoom);
+    if (in.scale.units.custom) {
+        const Extended unit = zoomedUnit(in.scale.FUnitPixels, in.scale.FZoom);
         return {quotient(a, unit), quotient(e, unit)};
     }
     return {toDouble(a), toDouble(e)};

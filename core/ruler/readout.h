@@ -9,16 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "core/ruler/units.h"
+#include "core/ruler/scale.h"
 
 namespace zentrel {
 
 // Everything the readout depends on; positions and sizes in screen pixels.
 struct ReadoutInput {
-    int32_t screenPpi = 96;
-    float zoom = 1.0f;        // 1.0 is 100 %
-    int32_t unitPixels = 96;  // custom unit at 100 %
-    UnitChecks units;         // the first checked of inches, pixels, centimetres, custom decides
+    RulerScale scale;  // the unit and its pixels; the font plays no part
     bool vertical = false;
     int32_t left = 0;  // the ruler window
     int32_t top = 0;

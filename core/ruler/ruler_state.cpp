@@ -12,90 +12,67 @@ void setChecked(Checks& checks, Item item, bool checked) {
 }  // namespace
 
 void applySettings(RulerState& state, const RulerSettings& s) {
-    state.FUnitPixels = s.unitPixels;
-    state.FDivisions = s.divisions;
-    state.FLabelStep = s.labelStep;
+    RulerScale& scale = state.scale;
+    scale.FUnitPixels = s.unitPixels;
+    scale.FDivisions = s.divisions;
+    scale.FLabelStep = s.labelStep;
     state.FMarkColor = s.markColor;
     state.orientationFlag = s.horzVert;
-    state.font.name = s.fontName;
-    state.font.sizePt = s.fontSize;
-    state.font.color = s.fontColor;
+    scale.font.name = s.fontName;
+    scale.font.sizePt = s.fontSize;
+    scale.font.color = s.fontColor;
 
-    state.units = {};
-    setChecked(state.units, Unit::Inches, s.inch);
-    setChecked(state.units, Unit::Centimetres, s.cm);
-    setChecked(state.units, Unit::Pixels, s.pixels);
-    setChecked(state.units, Unit::Custom, s.custom);
+    scale.units = {};
+    setChecked(scale.units, Unit::Inches, s.inch);
+    setChecked(scale.units, Unit::Centimetres, s.cm);
+    setChecked(scale.units, Unit::Pixels, s.pixels);
+    setChecked(scale.units, Unit::Custom, s.custom);
 
-    state.zooms = {};
-    setChecked(state.zooms, ZoomItem::N100, s.scale100);
-    setChecked(state.zooms, ZoomItem::N75, s.scale75);
-    setChecked(state.zooms, ZoomItem::N50, s.scale50);
-    setChecked(state.zooms, ZoomItem::N25, s.scale25);
-    setChecked(state.zooms, ZoomItem::Custom, s.scaleCustom);
-    state.customZoomPercent = s.scale;
+    scale.zooms = {};
+    setChecked(scale.zooms, ZoomItem::N100, s.scale100);
+    setChecked(scale.zooms, ZoomItem::N75, s.scale75);
+    setChecked(scale.zooms, ZoomItem::N50, s.scale50);
+    setChecked(scale.zooms, ZoomItem::N25, s.scale25);
+    setChecked(scale.zooms, ZoomItem::Custom, s.scaleCustom);
+    scale.customZoomPercent = s.customZoomPercent;
 }
 
 RulerSettings settingsOf(const RulerState& state, const Rect& window) {
+    const RulerScale& scale = state.scale;
     RulerSettings s;
     s.bounds = window;
-    s.unitPixels = state.FUnitPixels;
-    s.divisions = state.FDivisions;
-    s.labelStep = state.FLabelStep;
+    s.unitPixels = scale.FUnitPixels;
+    s.divisions = scale.FDivisions;
+    s.labelStep = scale.FLabelStep;
     s.markColor = state.FMarkColor;
     s.horzVert = state.orientationFlag;
-    s.fontName = state.font.name;
-    s.fontSize = state.font.sizePt;
-    s.fontColor = state.font.color;
-    s.inch = state.units.inches;
-    s.cm = state.units.centimetres;
-    s.pixels = state.units.pixels;
-    s.custom = state.units.custom;
-    s.scale100 = state.zooms.n100;
-    s.scale75 = state.zooms.n75;
-    s.scale50 = state.zooms.n50;
-    s.scale25 = state.zooms.n25;
-    s.scaleCustom = state.zooms.custom;
-    s.scale = state.customZoomPercent;
+    s.fontName = scale.font.name;
+    s.fontSize = scale.font.sizePt;
+    s.fontColor = scale.font.color;
+    s.inch = scale.units.inches;
+    s.cm = scale.units.centimetres;
+    s.pixels = scale.units.pixels;
+    s.custom = scale.units.custom;
+    s.scale100 = scale.zooms.n100;
+    s.scale75 = scale.zooms.n75;
+    s.scale50 = scale.zooms.n50;
+    s.scale25 = scale.zooms.n25;
+    s.scaleCustom = scale.zooms.custom;
+    s.customZoomPercent = scale.customZoomPercent;
     return s;
 }
 
 void putZoomInForce(RulerState& state, ZoomItem item) {
-    state.zooms = ZoomChecks::only(item);
-    state.FZoom = zoomFactor(zoomPercent(item, state.customZoomPercent));
+    state.scale.zooms = ZoomChecks::only(item);
+    state.scale.FZoom = zoomFactor(zoomPercent(item, state.scale.customZoomPercent));
 }
 
 TickStrip tickStripOf(const RulerState& state, Size strip) {
-    TickStrip t;
-    t.width = strip.width;
-    t.height = strip.height;
-    t.vertical = isVertical(state);
-    t.units = state.units;
-    t.screenPpi = state.FScreenPPI;
-    t.zoom = state.FZoom;
-    t.unitPixels = state.FUnitPixels;
-    t.divisions = state.FDivisions;
-    t.labelStep = state.FLabelStep;
-    t.font = state.font;
-    t.marks = state.FMarks;
-    t.markColor = state.FMarkColor;
-    return t;
+    return {strip.width, strip.height, isVertical(state), state.scale, state.FMarks, state.FMarkColor};
 }
 
 ReadoutInput readoutInputOf(const RulerState& state, const Rect& window, Point pointer) {
-    ReadoutInput in;
-    in.screenPpi = state.FScreenPPI;
-    in.zoom = state.FZoom;
-    in.unitPixels = state.FUnitPixels;
-    in.units = state.units;
-    in.vertical = isVertical(state);
-    in.left = window.left;
-    in.top = window.top;
-    in.width = window.width;
-    in.height = window.height;
-    in.pointerX = pointer.x;
-    in.pointerY = pointer.y;
-    return in;
+    return {state.scale, isVertical(state), window.left, window.top, window.width, window.height, pointer.x, pointer.y};
 }
 
 }  // namespace zentrel

@@ -11,8 +11,8 @@
 #include "core/geometry.h"
 #include "core/ruler/graduation.h"
 #include "core/ruler/readout.h"
+#include "core/ruler/scale.h"
 #include "core/ruler/settings.h"
-#include "core/ruler/units.h"
 
 namespace zentrel {
 
@@ -22,21 +22,15 @@ struct RulerState {
     bool FMoving = false;           // a drag of the window by its own mouse handlers is on
     int32_t FDragX = 0;             // the press point of that drag, in the control that took it
     int32_t FDragY = 0;
-    int32_t FScreenPPI = 0;         // the desktop's logical pixels per inch
     std::vector<int32_t> FMarks;    // pixels along the strip, in the order they were made
     int32_t FBannerTicks = 0;       // readout firings since the banner last ran
     int32_t FInstance = 0;          // selects the settings file
-    float FZoom = 1.0f;             // 1.0 is 100 %
-    int32_t FUnitPixels = 0;        // one custom unit at 100 %
-    int32_t FDivisions = 0;         // ticks per custom unit
-    int32_t FLabelStep = 0;         // ticks from one numbered custom tick to the next
     Color FMarkColor = 0;
-
     int32_t orientationFlag = 0;    // SpBnHorzVert.Tag: 0 horizontal, anything else vertical
-    UnitChecks units;               // Inches1, Pixels1, CM1, Custom1
-    ZoomChecks zooms{true, false, false, false, false};  // N1001 ... CustomScale1
-    int32_t customZoomPercent = 100;  // CustomScale1.Tag
-    FontSpec font;                  // FontDialog.Font: the numbers, and the ticks' colour
+    // The unit, zoom, pixels per inch, custom unit and font, as the window has them
+    // when it is created: no unit checked, the 100 % item checked, the rest zero.
+    RulerScale scale{.units = {}, .zooms = ZoomChecks::only(ZoomItem::N100), .customZoomPercent = 100, .FZoom = 1.0f,
+                     .FScreenPPI = 0, .FUnitPixels = 0, .FDivisions = 0, .FLabelStep = 0, .font = {}};
 
     bool operator==(const RulerState&) const = default;
 };

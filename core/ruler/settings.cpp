@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace zentrel {
@@ -10,36 +12,72 @@ namespace {
 constexpr const char* kSection = "Settings";
 }
 
+namespace {
+
+// Every key of the file, in the order SaveSettings writes them, with the field it
+// holds. Reading goes through the same table: reads have no effect on one
+// another, so their order is free.
+struct SettingsKey {
+    const char* name;
+    std::variant<int32_t Rect::*, int32_t RulerSettings::*, Color RulerSettings::*, bool RulerSettings::*,
+                 std::string RulerSettings::*>
+        field;
+};
+
+constexpr SettingsKey kKeys[] = {
+    {"MarkColor", &RulerSettings::markColor},
+    {"Left", &Rect::left},
+    {"Top", &Rect::top},
+    {"Width", &Rect::width},
+    {"Height", &Rect::height},
+    {"PPI", &RulerSettings::unitPixels},
+    {"Division", &RulerSettings::divisions},
+    {"Tick", &RulerSettings::labelStep},
+    {"HorzVert", &RulerSettings::horzVert},
+    {"FontName", &RulerSettings::fontName},
+    {"FontSize", &RulerSettings::fontSize},
+    {"FontColor", &RulerSettings::fontColor},
+    {"Inch", &RulerSettings::inch},
+    {"CM", &RulerSettings::cm},
+    {"Pixels", &RulerSettings::pixels},
+    {"Custom", &RulerSettings::custom},
+    {"Scale100", &RulerSettings::scale100},
+    {"Scale75", &RulerSettings::scale75},
+    {"Scale50", &RulerSettings::scale50},
+    {"Scale25", &RulerSettings::scale25},
+    {"ScaleCustom", &RulerSettings::scaleCustom},
+    {"Scale", &RulerSettings::customZoomPercent},
+};
+
+// The field a key holds in a settings value.
+template <typename Settings>
+auto& fieldOf(Settings& s, int32_t Rect::*field) { return s.bounds.*field; }
+template <typename Settings, typename T>
+auto& fieldOf(Settings& s, T RulerSettings::*field) { return s.*field; }
+
+}  // namespace
+
 RulerSettings readSettings(const IniDocument& doc, const Rect& current) {
-    const RulerSettings d;  // every key's default, written once
-    const auto integer = [&](const char* key, int32_t fallback) { return doc.readInteger(kSection, key, fallback); };
-    const auto colour = [&](const char* key, Color fallback) {
-        return static_cast<Color>(integer(key, static_cast<int32_t>(fallback)));
-    };
-    const auto boolean = [&](const char* key, bool fallback) { return doc.readBool(kSection, key, fallback); };
-    RulerSettings s;
-    s.bounds.width = integer("Width", current.width);
-    s.bounds.height = integer("Height", d.bounds.height);
-    s.bounds.left = integer("Left", current.left);
-    s.bounds.top = integer("Top", current.top);
-    s.unitPixels = integer("PPI", d.unitPixels);
-    s.divisions = integer("Division", d.divisions);
-    s.labelStep = integer("Tick", d.labelStep);
-    s.markColor = colour("MarkColor", d.markColor);
-    s.horzVert = integer("HorzVert", d.horzVert);
-    s.fontName = doc.readString(kSection, "FontName", d.fontName);
-    s.fontSize = integer("FontSize", d.fontSize);
-    s.fontColor = colour("FontColor", d.fontColor);
-    s.inch = boolean("Inch", d.inch);
-    s.cm = boolean("CM", d.cm);
-    s.pixels = boolean("Pixels", d.pixels);
-    s.custom = boolean("Custom", d.custom);
-    s.scale100 = boolean("Scale100", d.scale100);
-    s.scale75 = boolean("Scale75", d.scale75);
-    s.scale50 = boolean("Scale50", d.scale50);
-    s.scale25 = boolean("Scale25", d.scale25);
-    s.scaleCustom = boolean("ScaleCustom", d.scaleCustom);
-    s.scale = integer("Scale", d.scale);
+    // Width, Left and Top default to the window's bounds as they are; the rest to the key's own default.
+    RulerSettings d;
+    d.bounds = {current.left, current.top, current.width, d.bounds.height};
+    RulerSettings s = d;
+    for (const SettingsKey& key : kKeys) {
+        std::visit(
+            [&](auto field) {
+                auto& value = fieldOf(s, field);
+                const auto& fallback = fieldOf(d, field);
+                using T = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    value = doc.readBool(kSection, key.name, fallback);
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    value = doc.readString(kSection, key.name, fallback);
+                } else {
+                    value = static_cast<T>(doc.readInteger(kSection, key.name, static_cast<int32_t>(fallback)));
+                }
+            },
+            key.field);
+    }
     return s;
 }
 
@@ -149,31 +187,21 @@ Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rec
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {
     std::vector<IniAssignment> keys;
-    const auto integer = [&](const char* key, int32_t value) { keys.push_back({key, std::to_string(value)}); };
-    const auto colour = [&](const char* key, Color value) { integer(key, static_cast<int32_t>(value)); };
-    const auto boolean = [&](const char* key, bool value) { keys.push_back({key, value ? "1" : "0"}); };
-    colour("MarkColor", s.markColor);
-    integer("Left", s.bounds.left);
-    integer("Top", s.bounds.top);
-    integer("Width", s.bounds.width);
-    integer("Height", s.bounds.height);
-    integer("PPI", s.unitPixels);
-    integer("Division", s.divisions);
-    integer("Tick", s.labelStep);
-    integer("HorzVert", s.horzVert);
-    keys.push_back({"FontName", s.fontName});
-    integer("FontSize", s.fontSize);
-    colour("FontColor", s.fontColor);
-    boolean("Inch", s.inch);
-    boolean("CM", s.cm);
-    boolean("Pixels", s.pixels);
-    boolean("Custom", s.custom);
-    boolean("Scale100", s.scale100);
-    boolean("Scale75", s.scale75);
-    boolean("Scale50", s.scale50);
-    boolean("Scale25", s.scale25);
-    boolean("ScaleCustom", s.scaleCustom);
-    integer("Scale", s.scale);
+    for (const SettingsKey& key : kKeys) {
+        std::visit(
+            [&](auto field) {
+                const auto& value = fieldOf(s, field);
+                using T = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    keys.push_back({key.name, value ? "1" : "0"});
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    keys.push_back({key.name, value});
+                } else {
+                    keys.push_back({key.name, std::to_string(static_cast<int32_t>(value))});
+                }
+            },
+            key.field);
+    }
     // A font name that could break the file's lines is left as it was.
     (void)doc.setValues(kSection, keys);
 }

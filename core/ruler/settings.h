@@ -26,7 +26,7 @@ struct RulerSettings {
     Color fontColor = FontSpec{}.color;
     bool inch = true, cm = false, pixels = false, custom = false;
     bool scale100 = true, scale75 = false, scale50 = false, scale25 = false, scaleCustom = false;
-    int32_t scale = 100;  // custom zoom, percent
+    int32_t customZoomPercent = 100;  // key Scale
     bool operator==(const RulerSettings&) const = default;
 };
 

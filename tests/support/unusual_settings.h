@@ -20,7 +20,7 @@ inline RulerSettings unusualSettings() {
     s.pixels = true;
     s.scale100 = false;
     s.scaleCustom = true;
-    s.scale = 33;
+    s.customZoomPercent = 33;
     return s;
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "ui/ruler/ruler_services.h"
+#include "ui/platform/ruler_services.h"
 
 namespace zentrel {
 

@@ -236,15 +236,15 @@ Rect TFormRuler::bounds() const { return toRect(geometry()); }
 // ---- Lifecycle ----------------------------------------------------------
 
 void TFormRuler::FormCreate() {
-    m_state.FZoom = 1.0f;
+    m_state.scale.FZoom = 1.0f;
     m_state.FBannerTicks = 0;
     m_state.FMarks.clear();
     m_state.FMoving = false;
-    m_state.FScreenPPI = m_env.screenPixelsPerInch;
+    m_state.scale.FScreenPPI = m_env.screenPixelsPerInch;
     Cursors.add(kHorzCursor, toQCursor(horzCursorShape()));
     Cursors.add(kVertCursor, toQCursor(vertCursorShape()));
     LoadSettings();
-    if (const auto zoom = m_state.zooms.first()) putZoomInForce(m_state, *zoom);
+    if (const auto zoom = m_state.scale.zooms.first()) putZoomInForce(m_state, *zoom);
     applyOrientationProps();
 }
 
@@ -442,8 +442,8 @@ void TFormRuler::paintReadout() {
 
 void TFormRuler::PnBxTicksPaint(QPainter& painter) {
     {
-        QtCanvas canvas(painter, m_state.FScreenPPI, &m_scaleTexts);
-        m_state.FDivisions =
+        QtCanvas canvas(painter, m_state.scale.FScreenPPI, &m_scaleTexts);
+        m_state.scale.FDivisions =
             paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
     }
     if (!std::exchange(m_stripPainted, true)) {
@@ -633,7 +633,7 @@ void TFormRuler::N1001Click(MenuItem& sender) {
 }
 
 void TFormRuler::Inches1Click(MenuItem& sender) {
-    if (const auto unit = PMnuMain.unitOf(sender)) m_state.units = UnitChecks::only(*unit);
+    if (const auto unit = PMnuMain.unitOf(sender)) m_state.scale.units = UnitChecks::only(*unit);
     update();
 }
 
@@ -642,20 +642,20 @@ void TFormRuler::Inches1Click(MenuItem& sender) {
 void TFormRuler::CustomScale1Click() {
     TFormScale dialog(this);
     dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
-    dialog.SpinScale->setValue(m_state.customZoomPercent);
+    dialog.SpinScale->setValue(m_state.scale.customZoomPercent);
     if (dialog.exec() != QDialog::Accepted) return;
     applyCustomZoom(m_state, dialog.scalePercent());
     update();
 }
 
 void TFormRuler::CustomSettings1Click() {
-    m_state.units = UnitChecks::only(Unit::Custom);
+    m_state.scale.units = UnitChecks::only(Unit::Custom);
     update();
     TFormCustomScale dialog(this);
     dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
-    const int32_t unitPixels = m_state.FUnitPixels;
-    const int32_t divisions = m_state.FDivisions;
-    const int32_t labelStep = m_state.FLabelStep;
+    const int32_t unitPixels = m_state.scale.FUnitPixels;
+    const int32_t divisions = m_state.scale.FDivisions;
+    const int32_t labelStep = m_state.scale.FLabelStep;
     dialog.showFields(customUnitFieldsOf(m_state));
     dialog.onPreview = [this](const CustomUnitFields& fields) {
         applyCustomUnitFields(m_state, fields);
@@ -664,9 +664,9 @@ void TFormRuler::CustomSettings1Click() {
     if (dialog.exec() == QDialog::Accepted) {
         applyCustomUnitFields(m_state, dialog.fields());
     } else {  // also undoes the previews
-        m_state.FUnitPixels = unitPixels;
-        m_state.FDivisions = divisions;
-        m_state.FLabelStep = labelStep;
+        m_state.scale.FUnitPixels = unitPixels;
+        m_state.scale.FDivisions = divisions;
+        m_state.scale.FLabelStep = labelStep;
     }
     update();
 }
@@ -691,7 +691,7 @@ void TFormRuler::Minimize1Click() { showMinimized(); }
 void TFormRuler::Help1Click() { m_services.helpCommand(HelpCommand::Contents, 0); }
 
 void TFormRuler::ChangeFont1Click() {
-    if (m_services.chooseFont(m_state.font, this)) update();
+    if (m_services.chooseFont(m_state.scale.font, this)) update();
 }
 
 void TFormRuler::NewRuler1Click() {

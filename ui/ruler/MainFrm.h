@@ -17,7 +17,7 @@
 #include "core/ruler/ruler_state.h"
 #include "ui/platform/text_pictures.h"
 #include "ui/platform/window_tracker.h"
-#include "ui/ruler/ruler_services.h"
+#include "ui/platform/ruler_services.h"
 #include "ui/widgets/animated_image.h"
 #include "ui/widgets/cursors.h"
 #include "ui/widgets/image_control.h"

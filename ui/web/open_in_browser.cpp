@@ -1,7 +1,7 @@
 #include "ui/web/open_in_browser.h"
 
 #include "core/web/OpenWWW.h"
-#include "ui/ruler/ruler_services.h"
+#include "ui/platform/ruler_services.h"
 
 namespace zentrel {
 

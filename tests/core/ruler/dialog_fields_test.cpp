@@ -9,9 +9,9 @@ namespace {
 
 RulerState customUnit(int32_t unitPixels, int32_t divisions, int32_t labelStep) {
     RulerState state;
-    state.FUnitPixels = unitPixels;
-    state.FDivisions = divisions;
-    state.FLabelStep = labelStep;
+    state.scale.FUnitPixels = unitPixels;
+    state.scale.FDivisions = divisions;
+    state.scale.FLabelStep = labelStep;
     return state;
 }
 
@@ -49,9 +49,9 @@ TEST(CustomUnitFields, StoreTheLabelStepInTicksOfTheDivisionsJustSet) {
                                         << c.fields.labelEveryUnits);
         RulerState state = customUnit(300, 0, 7);
         applyCustomUnitFields(state, c.fields);
-        EXPECT_EQ(state.FUnitPixels, c.pixels);
-        EXPECT_EQ(state.FDivisions, c.divisions);
-        EXPECT_EQ(state.FLabelStep, c.labelStep);
+        EXPECT_EQ(state.scale.FUnitPixels, c.pixels);
+        EXPECT_EQ(state.scale.FDivisions, c.divisions);
+        EXPECT_EQ(state.scale.FLabelStep, c.labelStep);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(CustomUnitFields, WhatIsShownComesBackAsShown) {
     RulerState state = customUnit(96, 16, 40);
     applyCustomUnitFields(state, customUnitFieldsOf(state));
     EXPECT_EQ(customUnitFieldsOf(state), (CustomUnitFields{96, 16, 2}));
-    EXPECT_EQ(state.FLabelStep, 32);
+    EXPECT_EQ(state.scale.FLabelStep, 32);
 }
 
 TEST(CustomZoom, ChecksTheCustomItemAndPutsThePercentageIntoForce) {
@@ -70,9 +70,9 @@ TEST(CustomZoom, ChecksTheCustomItemAndPutsThePercentageIntoForce) {
         RulerState state;
         putZoomInForce(state, ZoomItem::N50);
         applyCustomZoom(state, c.percent);
-        EXPECT_EQ(state.customZoomPercent, c.kept);
-        EXPECT_EQ(state.FZoom, c.zoom);
-        EXPECT_EQ(state.zooms, ZoomChecks::only(ZoomItem::Custom));
+        EXPECT_EQ(state.scale.customZoomPercent, c.kept);
+        EXPECT_EQ(state.scale.FZoom, c.zoom);
+        EXPECT_EQ(state.scale.zooms, ZoomChecks::only(ZoomItem::Custom));
     }
 }
 

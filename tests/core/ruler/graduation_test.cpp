@@ -25,8 +25,8 @@ TickStrip strip(UnitChecks units, float zoom = 1.0f, int width = 477, int height
     TickStrip s;
     s.width = width;
     s.height = height;
-    s.units = units;
-    s.zoom = zoom;
+    s.scale.units = units;
+    s.scale.FZoom = zoom;
     return s;
 }
 
@@ -138,9 +138,9 @@ TEST(Graduation, CentimetresNumberEveryTenthMillimetre) {
 
 TEST(Graduation, CustomUnitNumbersEveryLabelStep) {
     TickStrip s = strip(kCustom);
-    s.unitPixels = 50;
-    s.divisions = 5;
-    s.labelStep = 10;
+    s.scale.FUnitPixels = 50;
+    s.scale.FDivisions = 5;
+    s.scale.FLabelStep = 10;
     const RecordingCanvas c = paint(s);
     const std::vector<Segment> t = ticks(c);
     ASSERT_EQ(t.size(), 62u);  // N = 12, L = 61
@@ -154,8 +154,8 @@ TEST(Graduation, CustomUnitNumbersEveryLabelStep) {
 
 TEST(Graduation, CustomUnitWithLabelStepOneNumbersEveryTick) {
     TickStrip s = strip(kCustom);
-    s.divisions = 16;
-    s.labelStep = 1;
+    s.scale.FDivisions = 16;
+    s.scale.FLabelStep = 1;
     const std::vector<Text> texts = paint(s).texts();
     ASSERT_GE(texts.size(), 33u);
     for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(texts[i].text, "0") << i;
@@ -166,18 +166,18 @@ TEST(Graduation, CustomUnitWithoutPositiveDivisionsIsDrawnWithOne) {
     for (const int32_t divisions : {0, -3}) {
         SCOPED_TRACE(divisions);
         TickStrip s = strip(kCustom);
-        s.divisions = divisions;
+        s.scale.FDivisions = divisions;
         RecordingCanvas c;
         EXPECT_EQ(paintTickStripEveryOperation(c, s, Crowding::Keep).divisions, 1);
         RecordingCanvas bounded;
         EXPECT_EQ(paintTickStrip(bounded, s).divisions, 1);
         TickStrip one = strip(kCustom);
-        one.divisions = 1;
+        one.scale.FDivisions = 1;
         EXPECT_EQ(c.ops, paint(one).ops);
     }
     // Only the custom unit corrects it.
     TickStrip inches = strip(kInches);
-    inches.divisions = 0;
+    inches.scale.FDivisions = 0;
     RecordingCanvas c;
     EXPECT_EQ(paintTickStrip(c, inches).divisions, 0);
 }
@@ -239,9 +239,9 @@ TEST(Graduation, HostileValuesDrawNothingForTheUnitAndNeverCrash) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         TickStrip s = strip(k.units, k.zoom);
-        s.unitPixels = k.unitPixels;
-        s.divisions = k.divisions;
-        s.labelStep = k.labelStep;
+        s.scale.FUnitPixels = k.unitPixels;
+        s.scale.FDivisions = k.divisions;
+        s.scale.FLabelStep = k.labelStep;
         s.marks = {7};
         const RecordingCanvas c = paintBounded(s);
         const std::vector<Segment> segs = c.segments();
@@ -308,10 +308,10 @@ struct Scale {
 TickStrip stripOf(const Scale& k) {
     TickStrip s = strip(k.units, k.zoom, k.width, k.height);
     s.vertical = k.vertical;
-    s.unitPixels = k.unitPixels;
-    s.divisions = k.divisions;
-    s.labelStep = k.labelStep;
-    s.screenPpi = k.ppi;
+    s.scale.FUnitPixels = k.unitPixels;
+    s.scale.FDivisions = k.divisions;
+    s.scale.FLabelStep = k.labelStep;
+    s.scale.FScreenPPI = k.ppi;
     s.marks = {3, k.vertical ? k.height / 2 : k.width / 2, -1};
     return s;
 }
@@ -373,9 +373,9 @@ TEST(BoundedGraduation, DensestScalesDrawAFewOperationsPerPixel) {
         for (const bool vertical : {false, true}) {
             TickStrip s = strip(kCustom, k.zoom, vertical ? 27 : 477, vertical ? 477 : 27);
             s.vertical = vertical;
-            s.unitPixels = k.unitPixels;
-            s.divisions = k.divisions;
-            s.labelStep = k.labelStep;
+            s.scale.FUnitPixels = k.unitPixels;
+            s.scale.FDivisions = k.divisions;
+            s.scale.FLabelStep = k.labelStep;
             const RecordingCanvas c = paintBounded(s);
             EXPECT_LE(ticks(c).size(), 477u);
             // Numbers read apart: each takes at least a digit and the clearance, 8 pixels.
@@ -392,7 +392,7 @@ TEST(BoundedGraduation, DensestScalesDrawAFewOperationsPerPixel) {
 // A number is measured only when it may be seen.
 TEST(BoundedGraduation, MeasuresOnlyNumbersThatMayBeSeen) {
     TickStrip s = strip(kCustom, 1.0f);
-    s.divisions = 100000000;  // every tick numbered: 0 to 5 on the strip, 6 beyond it
+    s.scale.FDivisions = 100000000;  // every tick numbered: 0 to 5 on the strip, 6 beyond it
     const RecordingCanvas c = paintBounded(s);
     std::set<std::string> measured;
     for (const test::Op& op : c.ops) {
@@ -454,9 +454,9 @@ TEST(NumberThinning, CrowdedNumbersKeepEveryKthLabelInPlace) {
     };
     const auto custom = [](int32_t unitPixels, int32_t divisions, int32_t labelStep, int width = 477) {
         TickStrip s = strip(kCustom, 1.0f, width);
-        s.unitPixels = unitPixels;
-        s.divisions = divisions;
-        s.labelStep = labelStep;
+        s.scale.FUnitPixels = unitPixels;
+        s.scale.FDivisions = divisions;
+        s.scale.FLabelStep = labelStep;
         return s;
     };
     TickStrip standingHalf = strip(kPixels, 0.5f, 27, 477);

@@ -25,9 +25,9 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 // pointer `along` pixels right of its left edge at 300.
 ReadoutInput horizontal(UnitChecks units, float zoom, int32_t along, int32_t unitPixels = 96) {
     ReadoutInput in;
-    in.units = units;
-    in.zoom = zoom;
-    in.unitPixels = unitPixels;
+    in.scale.units = units;
+    in.scale.FZoom = zoom;
+    in.scale.FUnitPixels = unitPixels;
     in.left = 300;
     in.top = 500;
     in.width = 800;
@@ -45,7 +45,7 @@ struct TextCase {
 
 TEST(ReadoutText, ReadsTheUnitInForce) {
     ReadoutInput vertical;
-    vertical.units = kInches;
+    vertical.scale.units = kInches;
     vertical.vertical = true;
     vertical.left = 1000;
     vertical.top = 200;
@@ -61,7 +61,7 @@ TEST(ReadoutText, ReadsTheUnitInForce) {
     wide.height = kMax;
 
     ReadoutInput ppi120 = horizontal(kInches, 1.0f, 180);
-    ppi120.screenPpi = 120;
+    ppi120.scale.FScreenPPI = 120;
 
     const std::vector<TextCase> cases = {
         {"inches", horizontal(kInches, 1.0f, 192), "2.00 : 5.74"},

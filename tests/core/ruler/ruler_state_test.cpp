@@ -29,8 +29,8 @@ TEST(RulerState, RadioKeysAppliedInReadOrderLeaveTheLastTrueChecked) {
         SCOPED_TRACE(c.keys);
         RulerState state;
         applySettings(state, settingsFrom(c.keys));
-        EXPECT_EQ(state.units, c.units);
-        EXPECT_EQ(state.zooms, c.zooms);
+        EXPECT_EQ(state.scale.units, c.units);
+        EXPECT_EQ(state.scale.zooms, c.zooms);
     }
 }
 
@@ -39,7 +39,7 @@ TEST(RulerState, SettingsGoInAndComeBackOutUnchanged) {
     RulerState state;
     applySettings(state, s);
     EXPECT_EQ(settingsOf(state, s.bounds), s);
-    EXPECT_EQ(state.font.name, "Times New Roman");
+    EXPECT_EQ(state.scale.font.name, "Times New Roman");
     EXPECT_EQ(state.orientationFlag, 7);
     EXPECT_TRUE(isVertical(state));
 }
@@ -51,11 +51,11 @@ TEST(RulerState, ZoomItemsPutTheirPercentageIntoForceAsAFloat) {
                           Case{ZoomItem::Custom, 1000, 10.0f}, Case{ZoomItem::Custom, 0, 0.0f}}) {
         SCOPED_TRACE(c.custom);
         RulerState state;
-        state.customZoomPercent = c.custom;
+        state.scale.customZoomPercent = c.custom;
         putZoomInForce(state, c.item);
-        EXPECT_EQ(state.FZoom, c.zoom);
-        EXPECT_EQ(state.zooms, ZoomChecks::only(c.item));
-        EXPECT_EQ(state.customZoomPercent, c.custom);
+        EXPECT_EQ(state.scale.FZoom, c.zoom);
+        EXPECT_EQ(state.scale.zooms, ZoomChecks::only(c.item));
+        EXPECT_EQ(state.scale.customZoomPercent, c.custom);
     }
 }
 
@@ -67,36 +67,27 @@ TEST(RulerState, StripAndReadoutSeeTheStateAsItIs) {
         SCOPED_TRACE(c.flag);
         RulerState state;
         state.orientationFlag = c.flag;
-        state.units = c.units;
-        state.FZoom = c.zoom;
-        state.FScreenPPI = 120;
-        state.FUnitPixels = 50;
-        state.FDivisions = -2;
-        state.FLabelStep = 7;
+        state.scale.units = c.units;
+        state.scale.FZoom = c.zoom;
+        state.scale.FScreenPPI = 120;
+        state.scale.FUnitPixels = 50;
+        state.scale.FDivisions = -2;
+        state.scale.FLabelStep = 7;
         state.FMarks = {40, -5, 40};
         state.FMarkColor = 0xFF0000;
-        state.font.name = "Liberation Serif";
+        state.scale.font.name = "Liberation Serif";
 
         const TickStrip t = tickStripOf(state, {477, 27});
         EXPECT_EQ(t.width, 477);
         EXPECT_EQ(t.height, 27);
         EXPECT_EQ(t.vertical, c.vertical);
-        EXPECT_EQ(t.units, c.units);
-        EXPECT_EQ(t.zoom, c.zoom);
-        EXPECT_EQ(t.screenPpi, 120);
-        EXPECT_EQ(t.unitPixels, 50);
-        EXPECT_EQ(t.divisions, -2);  // the paint corrects it, not the copy
-        EXPECT_EQ(t.labelStep, 7);
+        EXPECT_EQ(t.scale, state.scale);  // a divisions count of -2 too: the paint corrects it, not the copy
         EXPECT_EQ(t.marks, state.FMarks);
         EXPECT_EQ(t.markColor, 0xFF0000u);
-        EXPECT_EQ(t.font.name, "Liberation Serif");
 
         const ReadoutInput r = readoutInputOf(state, {10, 20, 300, 51}, {5, -7});
         EXPECT_EQ(r.vertical, c.vertical);
-        EXPECT_EQ(r.units, c.units);
-        EXPECT_EQ(r.zoom, c.zoom);
-        EXPECT_EQ(r.screenPpi, 120);
-        EXPECT_EQ(r.unitPixels, 50);
+        EXPECT_EQ(r.scale, state.scale);
         EXPECT_EQ((std::array{r.left, r.top, r.width, r.height}), (std::array{10, 20, 300, 51}));
         EXPECT_EQ(r.pointerX, 5);
         EXPECT_EQ(r.pointerY, -7);
@@ -111,9 +102,9 @@ TEST(MainMenu, ShowsTheStatesChecksAndFindsTheItemsMeaning) {
         MainMenu menu;
         menu.Pixels1->setChecked(true);  // whatever the menu showed before
         RulerState state;
-        state.units = c.units;
-        state.zooms = c.zooms;
-        state.customZoomPercent = 33;
+        state.scale.units = c.units;
+        state.scale.zooms = c.zooms;
+        state.scale.customZoomPercent = 33;
         menu.showState(state);
         std::vector<std::string> checked;
         for (const auto& item : menu.menu.items()) {

@@ -44,7 +44,7 @@ TEST(Settings, OddValuesReadAsWritten) {
                           Case{"PPI=0", &RulerSettings::unitPixels, 0},
                           Case{"Tick=-5", &RulerSettings::labelStep, -5},
                           Case{"HorzVert=7", &RulerSettings::horzVert, 7},
-                          Case{"Scale=0", &RulerSettings::scale, 0}}) {
+                          Case{"Scale=0", &RulerSettings::customZoomPercent, 0}}) {
         SCOPED_TRACE(c.line);
         const RulerSettings s = readSettings(IniDocument(std::string("[Settings]\n") + c.line + "\n"), kFreshWindow);
         EXPECT_EQ(s.*c.field, c.want);

@@ -39,9 +39,9 @@ TEST_F(DialogCommands, CustomZoomOkChecksTheItemAndPutsThePercentageIntoForce) {
         test::press(d.SpinScale, Qt::Key_Return);
     });
     form->PMnuMain.CustomScale1->click();
-    EXPECT_EQ(form->state().FZoom, 0.330000013f);
-    EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::Custom));
-    EXPECT_EQ(form->state().customZoomPercent, 33);
+    EXPECT_EQ(form->state().scale.FZoom, 0.330000013f);
+    EXPECT_EQ(form->state().scale.zooms, ZoomChecks::only(ZoomItem::Custom));
+    EXPECT_EQ(form->state().scale.customZoomPercent, 33);
 
     // A fixed zoom leaves the custom percentage for the next time.
     form->N1001Click(*form->PMnuMain.N1001);
@@ -50,7 +50,7 @@ TEST_F(DialogCommands, CustomZoomOkChecksTheItemAndPutsThePercentageIntoForce) {
         d.BitBtn1->click();
     });
     form->CustomScale1Click();
-    EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::Custom));
+    EXPECT_EQ(form->state().scale.zooms, ZoomChecks::only(ZoomItem::Custom));
     form->close();
     const std::string saved = dir.read("Ruler1.ini");
     for (const char* line : {"Scale100=0\n", "ScaleCustom=1\n", "Scale=33\n"}) {
@@ -68,9 +68,9 @@ TEST_F(DialogCommands, CustomZoomLeftWithoutOkChangesNothing) {
             dismiss(d, how);
         });
         form->CustomScale1Click();
-        EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::N50));
-        EXPECT_EQ(form->state().FZoom, 0.5f);
-        EXPECT_EQ(form->state().customZoomPercent, 40);
+        EXPECT_EQ(form->state().scale.zooms, ZoomChecks::only(ZoomItem::N50));
+        EXPECT_EQ(form->state().scale.FZoom, 0.5f);
+        EXPECT_EQ(form->state().scale.customZoomPercent, 40);
     }
     EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());  // freed on every path
     form->close();
@@ -87,8 +87,8 @@ TEST_F(DialogCommands, CustomZoomFromAFileOutsideTheRangeIsShownAndKeptWithinIt)
             test::press(d.SpinScale, Qt::Key_Return);
         });
         form->CustomScale1Click();
-        EXPECT_EQ(form->state().customZoomPercent, c.shown);
-        EXPECT_EQ(form->state().FZoom, c.zoom);
+        EXPECT_EQ(form->state().scale.customZoomPercent, c.shown);
+        EXPECT_EQ(form->state().scale.FZoom, c.zoom);
         form->close();
     }
 }
@@ -148,10 +148,10 @@ TEST_F(DialogCommands, CustomUnitShowsLabelStepInUnitsAndStoresItInTicks) {
             }
         });
         form->CustomSettings1Click();
-        EXPECT_EQ(form->state().units, UnitChecks::only(Unit::Custom));
-        EXPECT_EQ(form->state().FUnitPixels, c.unitPixels);
-        EXPECT_EQ(form->state().FDivisions, c.divisions);
-        EXPECT_EQ(form->state().FLabelStep, c.labelStep);
+        EXPECT_EQ(form->state().scale.units, UnitChecks::only(Unit::Custom));
+        EXPECT_EQ(form->state().scale.FUnitPixels, c.unitPixels);
+        EXPECT_EQ(form->state().scale.FDivisions, c.divisions);
+        EXPECT_EQ(form->state().scale.FLabelStep, c.labelStep);
         EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
         form->close();
     }
@@ -171,17 +171,17 @@ TEST_F(DialogCommands, CustomUnitPreviewShowsOnTheStripAndCancelUndoesIt) {
             d.SpinTickEvery->setValue(2);
             d.ButtPreview->click();
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(form->state().FUnitPixels, 50);
-            EXPECT_EQ(form->state().FDivisions, 5);
-            EXPECT_EQ(form->state().FLabelStep, 10);
+            EXPECT_EQ(form->state().scale.FUnitPixels, 50);
+            EXPECT_EQ(form->state().scale.FDivisions, 5);
+            EXPECT_EQ(form->state().scale.FLabelStep, 10);
             EXPECT_NE(form->PnBxTicks->grab().toImage(), custom);
             dismiss(d, how);
         });
         form->CustomSettings1Click();
-        EXPECT_EQ(form->state().units, UnitChecks::only(Unit::Custom));
-        EXPECT_EQ(form->state().FUnitPixels, 96);
-        EXPECT_EQ(form->state().FDivisions, 16);
-        EXPECT_EQ(form->state().FLabelStep, 1);
+        EXPECT_EQ(form->state().scale.units, UnitChecks::only(Unit::Custom));
+        EXPECT_EQ(form->state().scale.FUnitPixels, 96);
+        EXPECT_EQ(form->state().scale.FDivisions, 16);
+        EXPECT_EQ(form->state().scale.FLabelStep, 1);
     }
     EXPECT_NE(form->PnBxTicks->grab().toImage(), before);  // custom now, not centimetres
     form->close();

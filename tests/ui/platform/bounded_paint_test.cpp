@@ -71,12 +71,12 @@ TickStrip stripOf(const Case& c) {
     s.width = c.width;
     s.height = c.height;
     s.vertical = c.vertical;
-    s.units = c.units;
-    s.zoom = c.zoom;
-    s.unitPixels = c.unitPixels;
-    s.divisions = c.divisions;
-    s.labelStep = c.labelStep;
-    s.font = c.font;
+    s.scale.units = c.units;
+    s.scale.FZoom = c.zoom;
+    s.scale.FUnitPixels = c.unitPixels;
+    s.scale.FDivisions = c.divisions;
+    s.scale.FLabelStep = c.labelStep;
+    s.scale.font = c.font;
     s.marks = {5, (c.vertical ? c.height : c.width) / 3, 5};
     s.markColor = 0x00FF00;
     return s;
@@ -174,7 +174,7 @@ TEST(BoundedPaint, RandomScalesPaintWhatEveryOperationPaints) {
     const char* const families[] = {"Arial", "DejaVu Sans", "Liberation Serif", "Liberation Mono"};
     for (int i = 0; i < 60; ++i) {
         TickStrip s = test::randomStrip(random, 100000, 8000);  // few numbers for the plain drawing
-        s.font = font(families[pick(0, 3)], pick(0, 3) == 0 ? pick(5, 30) : 7, pick(0, 3) == 0, pick(0, 3) == 0,
+        s.scale.font = font(families[pick(0, 3)], pick(0, 3) == 0 ? pick(5, 30) : 7, pick(0, 3) == 0, pick(0, 3) == 0,
                       pick(0, 5) == 0);
         expectSamePixels(s, "random " + std::to_string(i) + ": " + test::describe(s));
     }

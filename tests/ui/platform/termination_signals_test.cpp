@@ -103,7 +103,7 @@ TEST(TerminationSignals, ADialogsPendingChangeIsGivenBackBeforeTheRulerSaves) {
                  test::typeInto(d.SpinDivisions, "5");
                  test::typeInto(d.SpinTickEvery, "10");
                  d.ButtPreview->click();
-                 EXPECT_EQ(form.state().FUnitPixels, 50);  // the ruler shows the preview
+                 EXPECT_EQ(form.state().scale.FUnitPixels, 50);  // the ruler shows the preview
                  endNow();
              });
              form.CustomSettings1Click();

@@ -26,15 +26,15 @@ TEST_F(MainFormTest, FirstStartIsAnInchRulerAtTheTopLeft) {
     EXPECT_EQ(form->geometry(), QRect(0, 0, 477, 51));
     EXPECT_EQ(form->state().FInstance, 1);
     EXPECT_EQ(form->state().orientationFlag, 0);
-    EXPECT_EQ(form->state().units, UnitChecks::only(Unit::Inches));
-    EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::N100));
-    EXPECT_FLOAT_EQ(form->state().FZoom, 1.0f);
-    EXPECT_EQ(form->state().FUnitPixels, 96);
-    EXPECT_EQ(form->state().FDivisions, 16);
-    EXPECT_EQ(form->state().FLabelStep, 1);
+    EXPECT_EQ(form->state().scale.units, UnitChecks::only(Unit::Inches));
+    EXPECT_EQ(form->state().scale.zooms, ZoomChecks::only(ZoomItem::N100));
+    EXPECT_FLOAT_EQ(form->state().scale.FZoom, 1.0f);
+    EXPECT_EQ(form->state().scale.FUnitPixels, 96);
+    EXPECT_EQ(form->state().scale.FDivisions, 16);
+    EXPECT_EQ(form->state().scale.FLabelStep, 1);
     EXPECT_EQ(form->state().FMarkColor, 255u);
-    EXPECT_EQ(form->state().font, FontSpec{});
-    EXPECT_EQ(form->state().FScreenPPI, 96);
+    EXPECT_EQ(form->state().scale.font, FontSpec{});
+    EXPECT_EQ(form->state().scale.FScreenPPI, 96);
     EXPECT_TRUE(form->state().FMarks.empty());
     EXPECT_EQ(form->PnBxTicks->geometry(), QRect(0, 24, 477, 27));
     EXPECT_EQ(form->tickStripCursorNumber(), 5);
@@ -94,8 +94,8 @@ TEST_F(MainFormTest, ZoomComesFromTheFirstCheckedZoomItem) {
         SCOPED_TRACE(c.keys);
         writeSettings(c.keys);
         const auto form = create();
-        EXPECT_EQ(form->state().FZoom, c.zoom);
-        EXPECT_EQ(form->state().zooms.first().has_value(), c.anyChecked);
+        EXPECT_EQ(form->state().scale.FZoom, c.zoom);
+        EXPECT_EQ(form->state().scale.zooms.first().has_value(), c.anyChecked);
         form->close();
     }
 }
@@ -112,8 +112,8 @@ TEST_F(MainFormTest, ClosingWritesTheSettingsAndGivesTheNumberBack) {
     writeSettings("Left=100\nTop=200\nCM=1\nFontName=Times New Roman\n");
     form = create();
     EXPECT_EQ(form->pos(), QPoint(100, 200));
-    EXPECT_EQ(form->state().units, UnitChecks::only(Unit::Centimetres));
-    EXPECT_EQ(form->state().font.name, "Times New Roman");
+    EXPECT_EQ(form->state().scale.units, UnitChecks::only(Unit::Centimetres));
+    EXPECT_EQ(form->state().scale.font.name, "Times New Roman");
     form->close();
 }
 
@@ -159,11 +159,11 @@ TEST_F(MainFormTest, UnwritableSettingsAreReportedAtClose) {
 TEST_F(MainFormTest, ZoomItemsSetTheZoomInSinglePrecision) {
     const auto form = create();
     form->N1001Click(*form->PMnuMain.N751);
-    EXPECT_EQ(form->state().FZoom, 0.75f);
-    EXPECT_EQ(form->state().zooms, ZoomChecks::only(ZoomItem::N75));
-    form->state().customZoomPercent = 33;
+    EXPECT_EQ(form->state().scale.FZoom, 0.75f);
+    EXPECT_EQ(form->state().scale.zooms, ZoomChecks::only(ZoomItem::N75));
+    form->state().scale.customZoomPercent = 33;
     form->N1001Click(*form->PMnuMain.CustomScale1);
-    EXPECT_EQ(form->state().FZoom, 0.330000013f);
+    EXPECT_EQ(form->state().scale.FZoom, 0.330000013f);
     form->close();
 }
 
@@ -336,12 +336,12 @@ TEST_F(MainFormTest, CommandsReachTheirServices) {
     form->ImagCalculatorClick();
     EXPECT_EQ(services.calculatorRuns, 1);
 
-    const FontSpec before = form->state().font;
+    const FontSpec before = form->state().scale.font;
     form->ChangeFont1Click();  // cancelled
-    EXPECT_EQ(form->state().font, before);
+    EXPECT_EQ(form->state().scale.font, before);
     services.fontChosen = true;
     form->ChangeFont1Click();
-    EXPECT_EQ(form->state().font.name, "Liberation Serif");
+    EXPECT_EQ(form->state().scale.font.name, "Liberation Serif");
     form->close();
     EXPECT_NE(dir.read("Ruler1.ini").find("FontName=Liberation Serif\n"), std::string::npos);
 }

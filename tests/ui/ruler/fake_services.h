@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/fake_web_desktop.h"
-#include "ui/ruler/ruler_services.h"
+#include "ui/platform/ruler_services.h"
 
 namespace zentrel::test {
 

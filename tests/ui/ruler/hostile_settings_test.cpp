@@ -101,9 +101,9 @@ protected:
         test::whenModal<TFormColor>([](TFormColor& d) { d.OKBtn->click(); });
         form->ChangeColor1Click();
         (void)form->grab();
-        EXPECT_GT(form->state().FZoom, 0.0f);
-        EXPECT_GT(form->state().FUnitPixels, 0);
-        EXPECT_GT(form->state().FDivisions, 0);
+        EXPECT_GT(form->state().scale.FZoom, 0.0f);
+        EXPECT_GT(form->state().scale.FUnitPixels, 0);
+        EXPECT_GT(form->state().scale.FDivisions, 0);
         form->close();
         EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
     }

@@ -81,7 +81,7 @@ TEST_F(ReadoutPaintTest, ANewReadingRepaintsTheLabelAloneAndTheSameReadingNothin
 // it is painted there, and wiped there when a shorter one follows.
 TEST_F(ReadoutPaintTest, AReadingUnderTheStripLeavesNothingBehind) {
     const auto form = shown(true);
-    form->state().units = UnitChecks::only(Unit::Pixels);
+    form->state().scale.units = UnitChecks::only(Unit::Pixels);
     const QRect label = form->LablPos->geometry();
     ASSERT_TRUE(label.intersects(form->PnBxTicks->geometry()));
     const auto onScreen = [&] { return QGuiApplication::primaryScreen()->grabWindow(0, label.x(), label.y(), label.width(), label.height()).toImage(); };
