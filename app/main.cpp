@@ -11,6 +11,7 @@
 
 #include "app/startup.h"
 #include "ui/platform/application.h"
+#include "ui/platform/desktop_scale.h"
 #include "ui/platform/startup_trace.h"
 #include "ui/platform/termination_signals.h"
 #include "ui/widgets/pictures.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
-// One screen pixel is one pixel of the ruler: no scaling of the window, whatever
-// the desktop asks; fonts and the inch still follow the desktop's resolution.
+// One screen pixel is one pixel of the ruler: Qt scales nothing, whatever the
+// desktop asks; the ruler draws its window at the desktop's scale itself (the
+// factors asked are read first), and fonts and the inch follow the resolution.
 void pinScreenPixels() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");
@@ -40,6 +42,7 @@ int main(int argc, char* argv[]) {
     zentrel::traceStartup("main");
     const zentrel::StartRequest start = zentrel::readCommandLine(argc, argv, std::cout, std::cerr);
     if (start.exitCode) return *start.exitCode;
+    const zentrel::DesktopScale desktopScale = zentrel::DesktopScale::fromEnvironment();
     pinScreenPixels();
     if (const auto problem = zentrel::displayProblem()) {
         std::cerr << *problem << '\n';
@@ -65,8 +68,7 @@ int main(int argc, char* argv[]) {
     environment.title = app.title();
     environment.exeName = zentrel::Application::exeName();
     environment.settingsFolder = zentrel::settingsPlaceOf(environment.exeName).folder;
-    environment.screenPixelsPerInch =
-        static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    environment.screenScale = [desktopScale](const QScreen* screen) { return desktopScale.of(screen); };
     environment.decimalSeparator = regionalDecimalSeparator();
     environment.at = start.line.at;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int kExtraLengthPx = 100;  // the graduation runs past the strip's end
 constexpr int kTextGapPx = 2;
 constexpr int kMaxDigits = 19;  // of a non-negative 64-bit number
-constexpr int64_t kClearancePx = 3;  // numbers closer than this run together
+constexpr int kClearancePx = 3;  // numbers closer than this run together (at the design scale)
 
 // A number's text, "%d": an optional minus sign and the digits.
 class Decimal {
@@ -37,7 +37,9 @@ private:
     std::size_t m_first = 24;
 };
 
-void drawTick(Canvas& canvas, const TickStrip& strip, int p, int lengthPx) {
+// A tick of a design length, drawn at the window's scale.
+void drawTick(Canvas& canvas, const TickStrip& strip, int p, int designLengthPx) {
+    const int lengthPx = strip.look.px(designLengthPx);
     if (strip.vertical) {
         canvas.moveTo(strip.width - lengthPx, p);
         canvas.lineTo(strip.width, p);
@@ -61,8 +63,10 @@ Extended halfAlong(const TickStrip& strip, int64_t tw, int64_t th) {
 }
 
 Box boxAt(const TickStrip& strip, int64_t place, int64_t tw, int64_t th) {
-    if (strip.vertical) return {(strip.width - kNumberedTickPx) - tw - kTextGapPx, place, tw, th};
-    return {place, (strip.height - kNumberedTickPx) - th - kTextGapPx, tw, th};
+    const int64_t tick = strip.look.px(kNumberedTickPx);
+    const int64_t gap = strip.look.px(kTextGapPx);
+    if (strip.vertical) return {(strip.width - tick) - tw - gap, place, tw, th};
+    return {place, (strip.height - tick) - th - gap, tw, th};
 }
 
 // Whether a text in this box may paint a pixel of the strip: its glyphs may
@@ -87,7 +91,7 @@ bool shows(const TickStrip& strip, const Box& b) {
 bool apart(const TickStrip& strip, const Box& a, const Box& b) {
     const auto [aFirst, aPast] = spanAlong(strip, a);
     const auto [bFirst, bPast] = spanAlong(strip, b);
-    return std::max(bFirst - aPast, aFirst - bPast) >= kClearancePx;
+    return std::max(bFirst - aPast, aFirst - bPast) >= strip.look.px(kClearancePx);
 }
 
 // The label intervals tried, in order, until the numbers drawn read apart: 1 (every
@@ -270,7 +274,8 @@ private:
         const int64_t smallestPx = m_strip.vertical ? heightPx : std::max(narrowestDigitPx - 1, 0);
         const auto runTogether = [&](int64_t every) {
             const Extended apartPx = static_cast<Extended>(every) * m_labelStepPx;
-            return apartPx < kClearancePx - 1 + smallestPx && 2 * apartPx <= static_cast<Extended>(m_lengthPx - 3);
+            return apartPx < m_strip.look.px(kClearancePx) - 1 + smallestPx &&
+                   2 * apartPx <= static_cast<Extended>(m_lengthPx - 3);
         };
         int64_t every = 1;
         while (every <= m_lastLabel &&

@@ -7,6 +7,7 @@
 
 #include "core/canvas.h"
 #include "core/ruler/scale.h"
+#include "core/ruler/window_scale.h"
 
 namespace zentrel {
 
@@ -15,6 +16,7 @@ struct TickStrip {
     int height = 0;
     bool vertical = false;  // ticks along the right edge instead of the bottom edge
     RulerScale scale;       // the unit, zoom, custom unit and font it is drawn in
+    WindowScale look;       // the window's scale: tick lengths and the numbers' gaps grow with it
     std::vector<int32_t> marks;  // pixels along the strip
     Color markColor = 255;
 };
@@ -25,7 +27,7 @@ struct StripWriteBack {
 };
 
 // Numbers that would run together on the strip (their boxes closer than 3 pixels
-// along it) are thinned: only every k-th numbered tick keeps its number, k the
+// along it, at the window's scale) are thinned: only every k-th numbered tick keeps its number, k the
 // smallest of 2, 5, 10, 20, 50, ... that leaves each number shown clear of the
 // next. Numbers are never moved and every tick is drawn.
 enum class Crowding {

@@ -15,39 +15,42 @@ Rect moved(const Rect& rect, int32_t left, int32_t top) { return {left, top, rec
 
 }  // namespace
 
-Size minimumTrackSize(int32_t orientationFlag) {
-    return isHorizontal(orientationFlag) ? Size{300, 51} : Size{51, 300};
+Size minimumTrackSize(int32_t orientationFlag, WindowScale scale) {
+    return scale.size(isHorizontal(orientationFlag) ? Size{300, 51} : Size{51, 300});
 }
 
-ButtonArrangement arrangeButtons(int32_t orientationFlag, const ButtonBounds& buttons) {
+ButtonArrangement arrangeButtons(int32_t orientationFlag, const ButtonBounds& buttons, WindowScale scale) {
     const Rect& hv = buttons.orientation;
+    const int32_t gap = scale.px(1);
     ButtonArrangement result;
     if (isHorizontal(orientationFlag)) {
-        result.calculator = moved(buttons.calculator, add(hv.left, hv.width, 1), hv.top);
-        result.menu = moved(buttons.menu, add(result.calculator.left, result.calculator.width, 1), hv.top);
-        result.exit = moved(buttons.exit, add(result.menu.left, result.menu.width, 1), hv.top);
-        result.positionLabel = {add(result.exit.left, result.exit.width, 4), add(hv.top, 2),
-                                kHorizontalLabelSize.width, kHorizontalLabelSize.height};
+        result.calculator = moved(buttons.calculator, add(hv.left, hv.width, gap), hv.top);
+        result.menu = moved(buttons.menu, add(result.calculator.left, result.calculator.width, gap), hv.top);
+        result.exit = moved(buttons.exit, add(result.menu.left, result.menu.width, gap), hv.top);
+        const Size label = scale.size(kHorizontalLabelSize);
+        result.positionLabel = {add(result.exit.left, result.exit.width, scale.px(4)), add(hv.top, scale.px(2)),
+                                label.width, label.height};
         result.visibleHead = HeadImage::Horizontal;
     } else {
-        result.calculator = moved(buttons.calculator, hv.left, add(hv.top, hv.height, 1));
-        result.menu = moved(buttons.menu, hv.left, add(result.calculator.top, result.calculator.height, 1));
-        result.exit = moved(buttons.exit, hv.left, add(result.menu.top, result.menu.height, 1));
+        result.calculator = moved(buttons.calculator, hv.left, add(hv.top, hv.height, gap));
+        result.menu = moved(buttons.menu, hv.left, add(result.calculator.top, result.calculator.height, gap));
+        result.exit = moved(buttons.exit, hv.left, add(result.menu.top, result.menu.height, gap));
         // Flush under the exit button: the stacked label needs every pixel of the column.
-        result.positionLabel = {4, add(result.exit.top, result.exit.height), kVerticalLabelSize.width,
-                                kVerticalLabelSize.height};
+        const Size label = scale.size(kVerticalLabelSize);
+        result.positionLabel = {scale.px(4), add(result.exit.top, result.exit.height), label.width, label.height};
         result.visibleHead = HeadImage::Vertical;
     }
     return result;
 }
 
-GripPlacement placeSizeGrip(int32_t orientationFlag, Size window, const Rect& orientationButton, Size grip) {
-    constexpr int32_t kMargin = 3;
+GripPlacement placeSizeGrip(int32_t orientationFlag, Size window, const Rect& orientationButton, Size grip,
+                            WindowScale scale) {
+    const int32_t margin = scale.px(3);
     if (isHorizontal(orientationFlag)) {
-        const int32_t left = wrap(int64_t{window.width} - grip.width - kMargin);
+        const int32_t left = wrap(int64_t{window.width} - grip.width - margin);
         return {{left, orientationButton.top, grip.width, grip.height}, GripAnchor::TopRight};
     }
-    const int32_t top = wrap(int64_t{window.height} - grip.height - kMargin);
+    const int32_t top = wrap(int64_t{window.height} - grip.height - margin);
     return {{orientationButton.left, top, grip.width, grip.height}, GripAnchor::BottomLeft};
 }
 
@@ -64,11 +67,12 @@ Rect followAnchor(GripAnchor anchor, Size oldWindow, Size newWindow, const Rect&
     return result;
 }
 
-Rect tickStripBounds(int32_t orientationFlag, Size client) {
+Rect tickStripBounds(int32_t orientationFlag, Size client, WindowScale scale) {
+    const int32_t thickness = scale.px(kTickStripThickness);
     if (isHorizontal(orientationFlag)) {
-        return {0, wrap(int64_t{client.height} - kTickStripThickness), client.width, kTickStripThickness};
+        return {0, wrap(int64_t{client.height} - thickness), client.width, thickness};
     }
-    return {wrap(int64_t{client.width} - kTickStripThickness), 0, kTickStripThickness, client.height};
+    return {wrap(int64_t{client.width} - thickness), 0, thickness, client.height};
 }
 
 Rotation rotate(int32_t orientationFlag, const Rect& window) {

@@ -4,12 +4,14 @@
 //
 // The orientation flag is 0 for a horizontal ruler (scale along the bottom edge)
 // and anything else for a vertical one (scale along the right edge).
-// All coordinates are pixels in the window's client area unless said otherwise.
+// All coordinates are pixels in the window's client area unless said otherwise;
+// each layout takes the window's scale, the design itself (100 %) by default.
 // Sums of coordinates wrap at 32 bits, so hostile bounds give defined results.
 
 #include <cstdint>
 
 #include "core/geometry.h"
+#include "core/ruler/window_scale.h"
 
 namespace zentrel {
 
@@ -17,7 +19,7 @@ namespace zentrel {
 
 // LimitTrackSize: the smallest window the user can drag out, 300×51 lying down
 // and 51×300 standing up, so the buttons and a useful stretch of scale stay visible.
-[[nodiscard]] Size minimumTrackSize(int32_t orientationFlag);
+[[nodiscard]] Size minimumTrackSize(int32_t orientationFlag, WindowScale scale = {});
 
 // The current bounds of the buttons ArrangeButtons lines up; only the
 // orientation button's position matters, the others keep their sizes.
@@ -47,7 +49,8 @@ inline constexpr Size kVerticalLabelSize{25, 23};
 // ArrangeButtons: calculator, menu and exit follow the orientation button one
 // pixel apart, in a row when horizontal and in a column when vertical, and the
 // position label comes after them.
-[[nodiscard]] ButtonArrangement arrangeButtons(int32_t orientationFlag, const ButtonBounds& buttons);
+[[nodiscard]] ButtonArrangement arrangeButtons(int32_t orientationFlag, const ButtonBounds& buttons,
+                                               WindowScale scale = {});
 
 // Which window edges the size grip keeps its distance to while the window is resized.
 enum class GripAnchor { TopRight, BottomLeft };
@@ -62,7 +65,7 @@ struct GripPlacement {
 // with the orientation button (horizontal) or under it (vertical). A window too
 // small for it puts it at negative coordinates.
 [[nodiscard]] GripPlacement placeSizeGrip(int32_t orientationFlag, Size window, const Rect& orientationButton,
-                                          Size grip);
+                                          Size grip, WindowScale scale = {});
 
 // Where an anchored grip goes when the window changes from oldWindow to newWindow:
 // anchored right it moves with the width, anchored bottom with the height.
@@ -73,7 +76,7 @@ inline constexpr int32_t kTickStripThickness = 27;
 
 // The tick strip spans the whole length of the ruler along its bottom edge
 // (horizontal) or its right edge (vertical).
-[[nodiscard]] Rect tickStripBounds(int32_t orientationFlag, Size client);
+[[nodiscard]] Rect tickStripBounds(int32_t orientationFlag, Size client, WindowScale scale = {});
 
 struct Rotation {
     int32_t orientationFlag = 0;

@@ -91,6 +91,30 @@ std::string readoutText(const ReadoutInput& input, char decimalSeparator) {
     return readoutText(readoutValues(input), input.vertical, decimalSeparator);
 }
 
+std::string_view unitSymbol(const UnitChecks& units) {
+    if (units.inches) return "po";
+    if (units.pixels) return "px";
+    if (units.centimetres) return "cm";
+    if (units.custom) return "u";
+    return "px";
+}
+
+std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator) {
+    const ReadoutValues values = readoutValues(input);
+    const std::string_view unit = unitSymbol(input.scale.units);
+    const bool pixels = unit == "px";
+    const auto withUnit = [&](std::optional<double> value) {
+        std::string text = formatOrDash(value, decimalSeparator);
+        if (!value) return text;
+        const std::string zeros = std::string(1, decimalSeparator) + "00";
+        if (pixels && text.size() > zeros.size() && text.compare(text.size() - zeros.size(), zeros.size(), zeros) == 0) {
+            text.resize(text.size() - zeros.size());
+        }
+        return text + " " + std::string(unit);
+    };
+    return withUnit(values.along) + (input.vertical ? "\n" : " : ") + withUnit(values.edge);
+}
+
 BannerTick nextBannerTick(int32_t ticks) {
     // ticks + 1 > 20, written so INT32_MAX cannot overflow.
     if (ticks >= 20) return {1, true};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/ruler/scale.h"
 
@@ -43,6 +44,16 @@ struct ReadoutValues {
 // Horizontal: "along : edge". Vertical: along, LF, CR, edge.
 [[nodiscard]] std::string readoutText(const ReadoutValues& values, bool vertical, char decimalSeparator);
 [[nodiscard]] std::string readoutText(const ReadoutInput& input, char decimalSeparator);
+
+// The short name of the unit in force, as the reading is copied and spoken: "po"
+// (pouces), "px", "cm", "u" (the custom unit); "px" when no unit is checked,
+// since the numbers are then plain pixels.
+[[nodiscard]] std::string_view unitSymbol(const UnitChecks& units);
+
+// The reading with its unit after each number, as Ctrl+C copies it and a screen
+// reader says it: "12,50 cm : 5,74 cm", standing on two lines joined by a line
+// feed; a whole number of pixels without decimals ("1041 px").
+[[nodiscard]] std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator);
 
 // The banner counter, advanced on each readout timer firing.
 struct BannerTick {

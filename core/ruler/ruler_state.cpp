@@ -35,6 +35,11 @@ void applySettings(RulerState& state, const RulerSettings& s) {
     setChecked(scale.zooms, ZoomItem::N25, s.scale25);
     setChecked(scale.zooms, ZoomItem::Custom, s.scaleCustom);
     scale.customZoomPercent = s.customZoomPercent;
+    // The scale the file's Width and Height were drawn at; one no window is drawn at reads as the design's.
+    state.look = {};
+    for (const int32_t percent : kWindowScalePercents) {
+        if (percent == s.windowScalePercent) state.look = {percent};
+    }
 }
 
 RulerSettings settingsOf(const RulerState& state, const Rect& window) {
@@ -59,6 +64,7 @@ RulerSettings settingsOf(const RulerState& state, const Rect& window) {
     s.scale25 = scale.zooms.n25;
     s.scaleCustom = scale.zooms.custom;
     s.customZoomPercent = scale.customZoomPercent;
+    s.windowScalePercent = state.look.percent;
     return s;
 }
 
@@ -68,7 +74,7 @@ void putZoomInForce(RulerState& state, ZoomItem item) {
 }
 
 TickStrip tickStripOf(const RulerState& state, Size strip) {
-    return {strip.width, strip.height, isVertical(state), state.scale, state.FMarks, state.FMarkColor};
+    return {strip.width, strip.height, isVertical(state), state.scale, state.look, state.FMarks, state.FMarkColor};
 }
 
 ReadoutInput readoutInputOf(const RulerState& state, const Rect& window, Point pointer) {

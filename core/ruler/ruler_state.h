@@ -12,6 +12,7 @@
 #include "core/ruler/graduation.h"
 #include "core/ruler/readout.h"
 #include "core/ruler/scale.h"
+#include "core/ruler/window_scale.h"
 #include "core/ruler/settings.h"
 
 namespace zentrel {
@@ -32,6 +33,8 @@ struct RulerState {
     RulerScale scale{.units = {}, .zooms = ZoomChecks::only(ZoomItem::N100), .customZoomPercent = 100, .FZoom = 1.0f,
                      .FScreenPPI = 0, .FUnitPixels = 0, .FDivisions = 0, .FLabelStep = 0, .font = {}};
 
+    WindowScale look;  // the window's design drawn at the scale of the screen it lies on
+
     bool operator==(const RulerState&) const = default;
 };
 
@@ -39,6 +42,8 @@ struct RulerState {
 
 // Puts what a settings file holds into the state, bounds aside. The checks go in
 // one key at a time in read order, so in each group the last key that is true wins.
+// The look becomes the one the file's bounds were saved at (the design's when the
+// file names none the window is drawn at): the window then takes the look of its screen.
 void applySettings(RulerState& state, const RulerSettings& settings);
 
 // What SaveSettings writes: the state and the window's bounds on the screen.

@@ -22,6 +22,7 @@ struct SettingsKey {
     std::variant<int32_t Rect::*, int32_t RulerSettings::*, Color RulerSettings::*, bool RulerSettings::*,
                  std::string RulerSettings::*>
         field;
+    bool ours = false;  // not one of the 22: written only when not at its default or already in the file
 };
 
 constexpr SettingsKey kKeys[] = {
@@ -47,6 +48,7 @@ constexpr SettingsKey kKeys[] = {
     {"Scale25", &RulerSettings::scale25},
     {"ScaleCustom", &RulerSettings::scaleCustom},
     {"Scale", &RulerSettings::customZoomPercent},
+    {"WindowScale", &RulerSettings::windowScalePercent, true},
 };
 
 // The field a key holds in a settings value.
@@ -163,7 +165,8 @@ Rect withHandlesOnScreen(const Rect& window, const Rect& handles, const std::vec
     return r;
 }
 
-Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens, const Rect& handles) {
+Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens, const Rect& handles,
+                    WindowScale look) {
     const RulerSettings d;
     const std::optional<Rect> extent = extentOf(screens);
     const int32_t maxWidth = extent ? std::min(extent->width, kMaxWindowCoord) : kMaxWindowCoord;
@@ -171,9 +174,9 @@ Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rec
     const auto size = [](int32_t value, int32_t fallback, int32_t max) {
         return value >= 1 ? std::min(value, max) : std::min(fallback, max);
     };
-    const int32_t fallbackWidth = current.width >= 1 ? current.width : d.bounds.width;
+    const int32_t fallbackWidth = current.width >= 1 ? current.width : look.px(d.bounds.width);
     Rect r{std::clamp(read.left, kMinWindowCoord, kMaxWindowCoord), std::clamp(read.top, kMinWindowCoord, kMaxWindowCoord),
-           size(read.width, fallbackWidth, maxWidth), size(read.height, d.bounds.height, maxHeight)};
+           size(read.width, fallbackWidth, maxWidth), size(read.height, look.px(d.bounds.height), maxHeight)};
     if (!extent) return r;
 
     const bool seen = std::any_of(screens.begin(), screens.end(), [&](const Rect& s) { return overlaps(r, s); });
@@ -186,11 +189,13 @@ Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rec
 }
 
 void writeSettings(IniDocument& doc, const RulerSettings& s) {
+    const RulerSettings defaults;
     std::vector<IniAssignment> keys;
     for (const SettingsKey& key : kKeys) {
         std::visit(
             [&](auto field) {
                 const auto& value = fieldOf(s, field);
+                if (key.ours && value == fieldOf(defaults, field) && !doc.value(kSection, key.name)) return;
                 using T = std::remove_cvref_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, bool>) {
                     keys.push_back({key.name, value ? "1" : "0"});

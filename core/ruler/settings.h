@@ -1,6 +1,6 @@
 #pragma once
-// A ruler's settings file: the 22 keys of section "Settings", their defaults,
-// the order in which they are read and the order in which they are written.
+// A ruler's settings file: the 22 keys of section "Settings" and the ruler's own
+// later ones, their defaults and the order in which they are written.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "core/geometry.h"
 #include "core/ini/document.h"
 #include "core/ini/file.h"
+#include "core/ruler/window_scale.h"
 
 namespace zentrel {
 
@@ -27,6 +28,9 @@ struct RulerSettings {
     bool inch = true, cm = false, pixels = false, custom = false;
     bool scale100 = true, scale75 = false, scale50 = false, scale25 = false, scaleCustom = false;
     int32_t customZoomPercent = 100;  // key Scale
+    // Keys of our own, beyond the 22: written only once they differ from their
+    // default or the file has them, so a file of the 22 keys stays as it was.
+    int32_t windowScalePercent = 100;  // key WindowScale: the window's scale when Width and Height were saved
     bool operator==(const RulerSettings&) const = default;
 };
 
@@ -44,8 +48,9 @@ struct RulerSettings {
 // - a window whose `handles` (a rectangle in the window: the buttons a user needs
 //   to reach, menu and exit) do not lie wholly on one screen is moved, as little
 //   as it takes, to bring them onto the nearest screen.
+// A missing height takes the design's 51 at `look`.
 [[nodiscard]] Rect showableBounds(const Rect& read, const Rect& current, const std::vector<Rect>& screens = {},
-                                  const Rect& handles = {});
+                                  const Rect& handles = {}, WindowScale look = {});
 
 // The window moved as little as it takes for its handles (a rectangle in the
 // window) to lie wholly on one of the screens; as it is when they do, or when no

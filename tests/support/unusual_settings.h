@@ -21,6 +21,7 @@ inline RulerSettings unusualSettings() {
     s.scale100 = false;
     s.scaleCustom = true;
     s.customZoomPercent = 33;
+    s.windowScalePercent = 150;
     return s;
 }
 

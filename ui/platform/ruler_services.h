@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/canvas.h"
@@ -14,7 +15,9 @@
 #include "core/help/help_topics.h"
 #include "core/web/registry.h"
 #include "core/web/shell_execute.h"
+#include "ui/platform/desktop_scale.h"
 
+class QScreen;
 class QWidget;
 
 namespace zentrel {
@@ -48,7 +51,8 @@ struct RulerEnvironment {
     std::filesystem::path exeName;          // the running program file
     // Where the counter and settings files live (settingsPlace); empty: beside exeName.
     std::filesystem::path settingsFolder;
-    int32_t screenPixelsPerInch = 96;       // the desktop's logical resolution
+    // The desktop's inch and the window's scale on a screen (null: the primary one).
+    std::function<ScreenScale(const QScreen*)> screenScale = [](const QScreen*) { return ScreenScale{}; };
     char decimalSeparator = '.';            // the user's regional one
     // Where the window opens until its settings say otherwise (screen pixels): the
     // place a ruler started from another one is given; the screen's corner without it.

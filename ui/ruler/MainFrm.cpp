@@ -240,7 +240,7 @@ void TFormRuler::FormCreate() {
     m_state.FBannerTicks = 0;
     m_state.FMarks.clear();
     m_state.FMoving = false;
-    m_state.scale.FScreenPPI = m_env.screenPixelsPerInch;
+    m_state.scale.FScreenPPI = m_env.screenScale(screen()).pixelsPerInch;
     Cursors.add(kHorzCursor, toQCursor(horzCursorShape()));
     Cursors.add(kVertCursor, toQCursor(vertCursorShape()));
     LoadSettings();
@@ -260,14 +260,85 @@ void TFormRuler::applyOrientationProps() {
 }
 
 void TFormRuler::layoutTickStrip() {
-    PnBxTicks->setGeometry(toQRect(tickStripBounds(m_stripRight ? 1 : 0, {width(), height()})));
+    PnBxTicks->setGeometry(toQRect(tickStripBounds(m_stripRight ? 1 : 0, {width(), height()}, m_state.look)));
     fitReadoutBesideStrip();
+}
+
+void TFormRuler::fitReadout(const QString& text) {
+    // The whole reading shows: in the label as designed, in the room beside it, or in a smaller font.
+    QFont font = LablPos->font();
+    const int designPx = m_state.look.px(kReadoutFontPixels);
+    const QStringList lines = text.split('\n');
+    const auto measured = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+        return Size{widest, metrics.lineSpacing() * static_cast<int32_t>(lines.size())};
+    };
+    const bool lying = !isVertical(m_state);
+    AnimatedImage* banner = lying ? Animated1 : Animated2;
+    const ReadoutRoom room{m_state.orientationFlag, m_readoutDesign,
+                           m_state.look.rect(designOf(lying ? Component::Animated1 : Component::Animated2).bounds),
+                           toRect(SpBnSize->geometry()), toRect(PnBxTicks->geometry()), m_state.look};
+    int px = designPx;
+    font.setPixelSize(px);
+    ReadoutPlace place = placeReadout(room, measured(font));
+    for (const int smallest = m_state.look.px(5); !place.fits && px > smallest;) {
+        font.setPixelSize(--px);
+        place = placeReadout(room, measured(font));
+    }
+    if (LablPos->font().pixelSize() != px) LablPos->setFont(font);
+    if (LablPos->geometry() != toQRect(place.label)) LablPos->setGeometry(toQRect(place.label));
+    if (lying) growHeadWell(place.label.width - m_readoutDesign.width);
+    if (m_readoutOverStrip != place.overStrip) {
+        m_readoutOverStrip = place.overStrip;
+        if (place.overStrip) {
+            LablPos->raise();
+        } else {
+            LablPos->stackUnder(SpBnHorzVert);  // its place among the components as designed
+        }
+    }
+    const bool bannerShown = place.banner.has_value();
+    if (bannerShown && banner->geometry() != toQRect(*place.banner)) banner->setGeometry(toQRect(*place.banner));
+    if (banner->isVisible() != bannerShown && (lying ? m_state.orientationFlag == 0 : true)) {
+        banner->setVisible(bannerShown && orientationProps(m_state.orientationFlag).horizontalBannerVisible == lying);
+    }
+    fitReadoutBesideStrip();
+}
+
+void TFormRuler::growHeadWell(int32_t byPx) {
+    byPx = std::max(byPx, 0);
+    if (byPx == m_headWellGrowth) return;
+    m_headWellGrowth = byPx;
+    const QPixmap& head = m_headPicture;
+    if (byPx == 0) {
+        ImagHead->setPicture(head);
+        ImagHead->resize(head.size());
+        return;
+    }
+    // The head as drawn, parted in the middle of the readout's well, the well's
+    // middle column repeated in between.
+    const int split = std::clamp(m_readoutDesign.left + m_readoutDesign.width / 2 - ImagHead->x(), 0, head.width() - 1);
+    QPixmap grown(head.width() + byPx, head.height());
+    grown.fill(Qt::transparent);
+    {
+        QPainter painter(&grown);
+        painter.drawPixmap(0, 0, head, 0, 0, split, head.height());
+        painter.drawPixmap(QRect(split, 0, byPx, head.height()), head, QRect(split, 0, 1, head.height()));
+        painter.drawPixmap(split + byPx, 0, head, split, 0, head.width() - split, head.height());
+    }
+    ImagHead->setPicture(grown);
+    ImagHead->resize(grown.size());
 }
 
 void TFormRuler::fitReadoutBesideStrip() {
     // On a standing ruler the strip lies over the label's far end, and what the
     // label repaints there the strip must repaint above it: that end is left out
-    // of the label's contents rect.
+    // of the label's contents rect. A label raised over the strip shows whole.
+    if (m_readoutOverStrip) {
+        if (!LablPos->contentsMargins().isNull()) LablPos->setContentsMargins(QMargins());
+        return;
+    }
     const QRect label = LablPos->geometry();
     const QRect under = label.intersected(PnBxTicks->geometry());
     const bool atRight = !under.isEmpty() && under.height() == label.height() && under.right() == label.right();
@@ -292,22 +363,84 @@ void TFormRuler::LoadSettings() {
 
     const IniDocument doc = loadIniFile(settingsFilePath(settingsFolder(), m_state.FInstance));
     const RulerSettings s = readSettings(doc, bounds());
-    setGeometry(toQRect(showableBounds(s.bounds, bounds(), screenRects(), handles(s.horzVert))));
     applySettings(m_state, s);
+    // Drawn at the scale of the screen it is to lie on, its size keeping the look it was saved with.
+    const ScreenScale there = screenScaleAt(s.bounds);
+    Rect r = s.bounds;
+    r.width = m_state.look.to(there.look, r.width);
+    r.height = m_state.look.to(there.look, r.height);
+    m_state.scale.FScreenPPI = there.pixelsPerInch;
+    applyLook(there.look);
+    setGeometry(toQRect(showableBounds(r, bounds(), screenRects(), handles(s.horzVert), m_state.look)));
     traceStartup("settings");
+}
+
+ScreenScale TFormRuler::screenScaleAt(const Rect& window) const {
+    const QRect r = toQRect(window);
+    const QScreen* there = QGuiApplication::screenAt(r.topLeft() + QPoint(std::min(r.width(), 40) / 2, std::min(r.height(), 40) / 2));
+    return m_env.screenScale(there ? there : screen());
+}
+
+void TFormRuler::applyLook(WindowScale look) {
+    m_state.look = look;
+    for (const Component c : {Component::ImagVertHead, Component::ImagHead, Component::SpBnHorzVert, Component::SpBnSize,
+                              Component::ImagCalculator, Component::ImagBack, Component::ImagVertBack,
+                              Component::ImagMenu, Component::ImagExit}) {
+        auto* control = findChild<ImageControl*>(text(designOf(c).name), Qt::FindDirectChildrenOnly);
+        const QPixmap scaled = picture(designOf(c).picture, look.percent);
+        control->setPicture(scaled);
+        if (c == Component::ImagHead) {
+            m_headPicture = scaled;
+            m_headWellGrowth = 0;
+        }
+        // Those that stay where designed; the others the layout places, at their new size.
+        const bool placed = c == Component::ImagVertHead || c == Component::ImagHead || c == Component::SpBnHorzVert ||
+                            c == Component::ImagBack || c == Component::ImagVertBack;
+        control->setGeometry(placed ? toQRect(look.rect(designOf(c).bounds)) : QRect(control->pos(), scaled.size()));
+    }
+    for (AnimatedImage* b : {Animated1, Animated2}) {
+        const ComponentDesign& d = designOf(b == Animated1 ? Component::Animated1 : Component::Animated2);
+        b->setPicture(picture(d.picture, look.percent));
+        b->setGeometry(toQRect(look.rect(d.bounds)));
+    }
+    QFont labelFont = LablPos->font();
+    labelFont.setPixelSize(look.px(kReadoutFontPixels));
+    LablPos->setFont(labelFont);
+    if (m_shownOnce) {
+        PlaceSizeGrip();
+        ArrangeButtons();
+    }
+    layoutTickStrip();
+    update();
+}
+
+void TFormRuler::followScreen() {
+    const ScreenScale here = m_env.screenScale(screen());
+    const bool ppiChanged = here.pixelsPerInch != m_state.scale.FScreenPPI;
+    m_state.scale.FScreenPPI = here.pixelsPerInch;
+    if (here.look == m_state.look) {
+        if (ppiChanged) update();
+        return;
+    }
+    // The same ruler on a screen drawn larger or smaller: the same look there, its corner where it is.
+    const Rect now = bounds();
+    const WindowScale before = m_state.look;
+    applyLook(here.look);
+    m_tracker.place(toQRect({now.left, now.top, before.to(here.look, now.width), before.to(here.look, now.height)}));
 }
 
 Rect TFormRuler::handles(int32_t orientationFlag) const {
     const ButtonArrangement a =
         arrangeButtons(orientationFlag, {toRect(SpBnHorzVert->geometry()), toRect(ImagCalculator->geometry()),
-                                         toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())});
+                                         toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())},
+                       m_state.look);
     return toRect(toQRect(a.menu).united(toQRect(a.exit)));
 }
 
 void TFormRuler::keepOnScreens() {
     if (m_tracker.active()) return;  // the user is moving it: where it goes is theirs
     const Rect now = bounds();
-    const Rect showable = showableBounds(now, now, screenRects(), handles(m_state.orientationFlag));
+    const Rect showable = showableBounds(now, now, screenRects(), handles(m_state.orientationFlag), m_state.look);
     if (!(showable == now)) m_tracker.place(toQRect(showable));
 }
 
@@ -341,6 +474,8 @@ void TFormRuler::showEvent(QShowEvent* event) {
     if (!m_shownOnce) {
         m_shownOnce = true;
         FormShow();
+        // Dragged onto a screen drawn at another scale, or of another inch, the ruler follows it.
+        connect(windowHandle(), &QWindow::screenChanged, this, &TFormRuler::followScreen);
     }
     QWidget::showEvent(event);
 }
@@ -356,27 +491,30 @@ void TFormRuler::closeEvent(QCloseEvent* event) {
 // ---- Layout and orientation --------------------------------------------
 
 QSize TFormRuler::LimitTrackSize() const {
-    const Size min = minimumTrackSize(m_state.orientationFlag);
+    const Size min = minimumTrackSize(m_state.orientationFlag, m_state.look);
     return {min.width, min.height};
 }
 
 void TFormRuler::ArrangeButtons() {
     const ButtonArrangement a =
         arrangeButtons(m_state.orientationFlag, {toRect(SpBnHorzVert->geometry()), toRect(ImagCalculator->geometry()),
-                                                 toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())});
+                                                 toRect(ImagMenu->geometry()), toRect(ImagExit->geometry())},
+                       m_state.look);
     ImagVertHead->setVisible(a.visibleHead == HeadImage::Vertical);
     ImagHead->setVisible(a.visibleHead == HeadImage::Horizontal);
     ImagCalculator->setGeometry(toQRect(a.calculator));
     ImagMenu->setGeometry(toQRect(a.menu));
     ImagExit->setGeometry(toQRect(a.exit));
     LablPos->setGeometry(toQRect(a.positionLabel));
-    fitReadoutBesideStrip();
+    m_readoutDesign = a.positionLabel;
+    fitReadout(LablPos->text());
 }
 
 void TFormRuler::PlaceSizeGrip() {
     SpBnSize->show();
     const GripPlacement g = placeSizeGrip(m_state.orientationFlag, {width(), height()},
-                                          toRect(SpBnHorzVert->geometry()), toRect(SpBnSize->geometry()).size());
+                                          toRect(SpBnHorzVert->geometry()), toRect(SpBnSize->geometry()).size(),
+                                          m_state.look);
     SpBnSize->setGeometry(toQRect(g.bounds));
     m_gripAnchor = g.anchor;
 }
@@ -388,6 +526,9 @@ void TFormRuler::SpBnHorzVertClick() {
     m_tracker.place(toQRect(r.window));  // the resize lays the strip along its new edge
     PlaceSizeGrip();
     ArrangeButtons();
+    // The reading takes its other shape (one line or two) at once, in a label fitted to it.
+    m_reading.reset();
+    showReading();
     update();
 }
 
@@ -430,6 +571,18 @@ void TFormRuler::paintReadout() {
         if (!head->isHidden() && head->geometry().intersects(area)) {
             painter.drawPixmap(head->geometry().topLeft() - area.topLeft(), head->picture());
         }
+    }
+    if (m_readoutOverStrip) {
+        // Reaching over the strip, beyond the head's well: a well of its own, in the well's colours.
+        const QImage head = ImagVertHead->picture().toImage();
+        const QPoint inWell = QPoint(m_readoutDesign.left + m_readoutDesign.width / 2, area.center().y()) - ImagVertHead->pos();
+        const QColor well = head.valid(inWell) ? head.pixelColor(inWell) : QColor(0xec, 0xee, 0xf0);
+        const QColor rim = head.valid(inWell.x(), area.top() - 1 - ImagVertHead->y())
+                               ? head.pixelColor(inWell.x(), area.top() - 1 - ImagVertHead->y())
+                               : QColor(0x96, 0x9b, 0xa2);
+        painter.fillRect(LablPos->rect(), well);
+        painter.setPen(rim);
+        painter.drawRect(LablPos->rect().adjusted(0, 0, -1, -1));
     }
     // The text as the label itself draws it.
     painter.setPen(LablPos->palette().color(LablPos->foregroundRole()));
@@ -591,6 +744,8 @@ void TFormRuler::showReading() {
     m_reading = in;
     // The label breaks its line at the line feed; the carriage return has nothing to show.
     const QString text = QString::fromStdString(readoutText(in, m_env.decimalSeparator)).remove('\r');
+    LablPos->setAccessibleName(QString::fromStdString(readoutTextWithUnit(in, m_env.decimalSeparator)));
+    fitReadout(text);
     // The label repaints its contents rect, which leaves out the end under the
     // strip: a reading that reaches (or reached) into that end repaints it all.
     const auto reaches = [&](const QString& reading) {
@@ -728,7 +883,7 @@ void TFormRuler::keyPressEvent(QKeyEvent* event) {
         // A reading taken now: what the label shows is what is copied. A vertical
         // ruler's two lines go with a line feed between them, as the label shows them.
         showReadout();
-        m_services.copyText(LablPos->text());
+        m_services.copyText(LablPos->accessibleName());
         return;
     case KeyCommand::Close: Exit1Click(); return;
     case KeyCommand::OpenMenu: ImagMenuClick(); return;

@@ -14,6 +14,7 @@
 #include "core/ruler/main_menu.h"
 #include "core/ruler/pointer_routing.h"
 #include "core/ruler/readout.h"
+#include "core/ruler/readout_room.h"
 #include "core/ruler/ruler_state.h"
 #include "ui/platform/text_pictures.h"
 #include "ui/platform/window_tracker.h"
@@ -135,6 +136,12 @@ private:
     [[nodiscard]] Rect handles(int32_t orientationFlag) const;
     // Brings the ruler back within the screens, as at start, after they changed.
     void keepOnScreens();
+    // The desktop's inch and the window's scale on the screen a window at `window` would lie on.
+    [[nodiscard]] ScreenScale screenScaleAt(const Rect& window) const;
+    // Draws the window at `look`: its pictures, the places of its parts, the readout's font.
+    void applyLook(WindowScale look);
+    // Takes the inch and the scale of the screen the ruler now lies on.
+    void followScreen();
     // Carries out what the routing decides for one mouse event; true when the
     // control under the pointer must not see it.
     bool routeMouse(QMouseEvent* event, PointerTarget target);
@@ -146,7 +153,11 @@ private:
     // the window changes size or orientation.
     const QPixmap& background();
     void paintReadout();          // LablPos, opaque: what lies beneath it, then its text
+    // The label's place and font for a reading: as designed, or wider, or smaller.
+    void fitReadout(const QString& text);
     void fitReadoutBesideStrip();  // after the label or the strip moves
+    // The lying head's readout well drawn wider by `byPx`, the rest of the head moved along.
+    void growHeadWell(int32_t byPx);
     void showReading();           // the reading of m_pointer into LablPos
     [[nodiscard]] bool iconified() const;
 
@@ -158,6 +169,10 @@ private:
     bool m_counterWritten = false;  // the counter took this ruler's start
     bool m_shownOnce = false;
     bool m_stripPainted = false;
+    Rect m_readoutDesign;            // the label as the buttons' arrangement placed it
+    bool m_readoutOverStrip = false;  // raised over the strip's numbers for a wide standing reading
+    QPixmap m_headPicture;            // the lying head as drawn for the window's scale
+    int32_t m_headWellGrowth = 0;     // how much wider its readout well is drawn
     bool m_closed = false;
     int m_stripCursorNumber = 0;
     QPoint m_dragStartPos;      // the window's place when its own drag began

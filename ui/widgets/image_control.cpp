@@ -24,6 +24,11 @@ ImageControl::ImageControl(QWidget* parent, const QString& name, const QPixmap& 
     resize(picture.size());
 }
 
+void ImageControl::setPicture(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);

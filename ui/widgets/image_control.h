@@ -13,6 +13,7 @@ public:
     ImageControl(QWidget* parent, const QString& name, const QPixmap& picture);
 
     [[nodiscard]] const QPixmap& picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
     int32_t Tag = 0;
 
 signals:

@@ -8,10 +8,13 @@ static void initPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace zentrel {
 
-QPixmap picture(std::string_view name) {
+QPixmap picture(std::string_view name, int scalePercent) {
     static const bool loaded = (initPictures(), true);
     (void)loaded;
-    return QPixmap(QString(":/pictures/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QPixmap design(QString(":/pictures/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (scalePercent == 100 || design.isNull()) return design;
+    const auto px = [&](int length) { return (length * scalePercent + 50) / 100; };
+    return design.scaled(px(design.width()), px(design.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace zentrel

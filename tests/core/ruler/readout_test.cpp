@@ -88,6 +88,26 @@ TEST(ReadoutText, ReadsTheUnitInForce) {
     }
 }
 
+// What Ctrl+C copies and a screen reader says: each number with its unit.
+TEST(ReadoutText, CopiedAndSpokenWithTheUnit) {
+    ReadoutInput standing = horizontal(kCentimetres, 1.0f, 96);
+    standing.vertical = true;
+    standing.pointerY = standing.top + 96;
+    struct Case { const char* name; ReadoutInput input; char separator; std::string want; };
+    for (const Case& c : {Case{"inches", horizontal(kInches, 1.0f, 192), ',', "2,00 po : 5,74 po"},
+                          Case{"centimetres", horizontal(kCentimetres, 1.0f, 96), ',', "2,54 cm : 14,58 cm"},
+                          Case{"whole pixels lose their decimals", horizontal(kPixels, 1.0f, 1041), ',', "1041 px : 551 px"},
+                          Case{"zoomed pixels keep them", horizontal(kPixels, 0.33f, 100), '.', "303.03 px : 551 px"},
+                          Case{"negative pixels", horizontal(kPixels, 1.0f, -20), ',', "-20 px : 551 px"},
+                          Case{"the custom unit", horizontal(kCustom, 2.0f, 50, 10), ',', "2,50 u : 27,55 u"},
+                          Case{"no unit: plain pixels", horizontal(kNoUnit, 1.0f, 7), ',', "7 px : 551 px"},
+                          Case{"no value", horizontal(kCustom, 1.0f, 7, 0), ',', "- : -"},
+                          Case{"standing: two lines", standing, ',', "2,54 cm\n29,10 cm"}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readoutTextWithUnit(c.input, c.separator), c.want);
+    }
+}
+
 TEST(ReadoutText, FirstCheckedUnitDecides) {
     const std::vector<TextCase> cases = {
         {"all four: inches", horizontal({true, true, true, true}, 0.5f, 192, 250), "4.00 : 11.48"},

@@ -35,6 +35,24 @@ TEST(Settings, RoundTripKeepsEveryValue) {
     EXPECT_EQ(readSettings(doc, kFreshWindow), s);
 }
 
+// Keys beyond the 22 appear once they mean something, and are kept up to date once there.
+TEST(Settings, OurOwnKeysAreWrittenOnlyWhenTheyCarrySomething) {
+    struct Case { const char* file; int32_t windowScale; const char* want; };
+    for (const Case& c : {Case{"", 100, ""}, Case{"", 200, "Scale=100\nWindowScale=200\n"},
+                          Case{"[Settings]\nWindowScale=150\n", 100, "WindowScale=100\n"}}) {
+        SCOPED_TRACE(c.file);
+        IniDocument doc(c.file);
+        RulerSettings s = readSettings(doc, kFreshWindow);
+        s.windowScalePercent = c.windowScale;
+        writeSettings(doc, s);
+        if (*c.want) {
+            EXPECT_NE(doc.bytes().find(c.want), std::string::npos) << doc.bytes();
+        } else {
+            EXPECT_EQ(doc.bytes(), kFreshFile);
+        }
+    }
+}
+
 TEST(Settings, OddValuesReadAsWritten) {
     struct Case { const char* line; int32_t RulerSettings::*field; int32_t want; };
     for (const Case& c : {Case{"Division=0x10", &RulerSettings::divisions, 16},

@@ -193,6 +193,7 @@ TEST_F(MainFormTest, RotatingTwiceLeavesEveryComponentWhereItWas) {
     writeSettings("Left=100\nTop=200\n");
     const auto form = create();
     form->show();
+    services.pointer = {100, 200};  // a reading the label holds as designed, lying and standing
     const auto before = layoutOf(*form);
     form->SpBnHorzVertClick();
     EXPECT_EQ(form->geometry(), QRect(100, 200, 51, 477));
@@ -451,11 +452,43 @@ TEST_F(MainFormTest, CtrlArrowsLengthenAVerticalRulerDownwards) {
     form->close();
 }
 
-TEST_F(MainFormTest, CtrlCCopiesTheReadoutAsTheLabelShowsIt) {
-    struct Case { const char* keys; QPoint pointer; const char* want; };
-    for (const Case& c : {Case{"Top=500\n", {192, 10}, "2.00 : 5.74"},
+// A reading wider than the label as designed shows whole: lying, the label grows
+// and the banner steps aside; standing, it grows over the strip's numbers.
+TEST_F(MainFormTest, AWideReadingShowsWhole) {
+    struct Case { const char* keys; QPoint pointer; const char* text; };
+    for (const Case& c : {Case{"Top=700\nPixels=1\nInch=0\n", {1041, 10}, "1041.00 : 751.00"},
+                          Case{"Top=700\nPixels=1\nInch=0\n", {-7680, 10}, "-7680.00 : 751.00"},
+                          Case{"HorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n", {10, 200}, "200.00\n351.00"},
+                          Case{"HorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n", {10, -7000}, "-7000.00\n351.00"}}) {
+        SCOPED_TRACE(c.text);
+        writeSettings(c.keys);
+        services.pointer = c.pointer;
+        auto form = create();
+        form->show();
+        form->TimrCoordsTimer();
+        ASSERT_EQ(form->LablPos->text(), QString::fromUtf8(c.text));
+        const QFontMetrics metrics(form->LablPos->font());
+        int widest = 0;
+        for (const QString& line : form->LablPos->text().split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+        const QRect label = form->LablPos->geometry();
+        EXPECT_LE(widest, form->LablPos->contentsRect().width());
+        EXPECT_GE(form->LablPos->font().pixelSize(), 6);
+        if (!isVertical(form->state())) {
+            EXPECT_TRUE(form->Animated1->isHidden() || form->Animated1->geometry().left() > label.right() + 3)
+                << form->Animated1->geometry().left() << " " << label.right();
+        } else {
+            // Clear of the ticks, which hang 10 pixels from the strip's right edge.
+            EXPECT_LT(label.right(), form->PnBxTicks->geometry().right() - 10);
+        }
+        form->close();
+    }
+}
+
+TEST_F(MainFormTest, CtrlCCopiesTheReadoutAsTheLabelShowsItWithItsUnit) {
+    struct Case { const char* keys; QPoint pointer; const char* shown; const char* want; };
+    for (const Case& c : {Case{"Top=500\n", {192, 10}, "2.00 : 5.74", "2.00 po : 5.74 po"},
                           Case{"HorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n", {10, 40},
-                               "40.00\n351.00"}}) {
+                               "40.00\n351.00", "40 px\n351 px"}}) {
         SCOPED_TRACE(c.keys);
         writeSettings(c.keys);
         services.copied.clear();
@@ -465,7 +498,8 @@ TEST_F(MainFormTest, CtrlCCopiesTheReadoutAsTheLabelShowsIt) {
         EXPECT_TRUE(pressKey(form.get(), Qt::Key_C, Qt::ControlModifier));
         ASSERT_EQ(services.copied.size(), 1u);
         EXPECT_EQ(services.copied[0], QString::fromUtf8(c.want));
-        EXPECT_EQ(form->LablPos->text(), services.copied[0]);  // the reading is shown as well
+        EXPECT_EQ(form->LablPos->text(), QString::fromUtf8(c.shown));  // the reading is shown as well
+        EXPECT_EQ(form->LablPos->accessibleName(), services.copied[0]);  // and said so
         form->close();
     }
 }
@@ -481,7 +515,7 @@ TEST_F(MainFormTest, CopiedReadoutFollowsAKeyMoveAndTheUsersSeparator) {
     pressKey(&form, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(form.LablPos->text(), "2,00 : 5,84");  // the edge's new place at once
     pressKey(&form, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(services.copied, std::vector<QString>{"2,00 : 5,84"});
+    EXPECT_EQ(services.copied, std::vector<QString>{"2,00 po : 5,84 po"});
     form.close();
 }
 

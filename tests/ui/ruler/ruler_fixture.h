@@ -23,7 +23,6 @@ protected:
     std::unique_ptr<TFormRuler> create(std::optional<Point> at = std::nullopt) {
         RulerEnvironment env;
         env.exeName = dir / "zentrel";
-        env.screenPixelsPerInch = 96;
         env.at = at;
         return std::make_unique<TFormRuler>(services, env);
     }

@@ -1,0 +1,25 @@
+#include "ui/platform/desktop_scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace zentrel {
+
+DesktopScale DesktopScale::fromEnvironment() {
+    return DesktopScale(ScaleFactors::parse(qgetenv("QT_SCALE_FACTOR").toStdString(),
+                                            qgetenv("QT_SCREEN_SCALE_FACTORS").toStdString()));
+}
+
+ScreenScale DesktopScale::of(const QScreen* screen) const {
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto index = static_cast<std::size_t>(std::max<qsizetype>(screens.indexOf(const_cast<QScreen*>(screen)), 0));
+    const double factor = m_factors.of(index, screen->name().toStdString());
+    const double dpi = screen->logicalDotsPerInchY() * factor;
+    const long ppi = std::isfinite(dpi) ? std::lround(dpi) : 96;
+    return {static_cast<int32_t>(std::clamp<long>(ppi, 1, 100000)), windowScaleFor(screen->logicalDotsPerInchY(), factor)};
+}
+
+}  // namespace zentrel

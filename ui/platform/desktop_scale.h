@@ -1,0 +1,35 @@
+#pragma once
+// How large the desktop draws on each screen: its logical dots per inch and the
+// scale factors asked of Qt programs, which the ruler applies itself since it
+// keeps one screen pixel one pixel of its own.
+
+#include "core/app/scale_factors.h"
+#include "core/ruler/window_scale.h"
+
+#include <cstdint>
+
+class QScreen;
+
+namespace zentrel {
+
+struct ScreenScale {
+    int32_t pixelsPerInch = 96;  // the desktop's inch on that screen, in screen pixels
+    WindowScale look;            // the scale the ruler's window is drawn at there
+    bool operator==(const ScreenScale&) const = default;
+};
+
+class DesktopScale {
+public:
+    explicit DesktopScale(ScaleFactors factors = {}) : m_factors(std::move(factors)) {}
+
+    // The scale factors of the environment; call before the toolkit starts, then clear them.
+    static DesktopScale fromEnvironment();
+
+    // A null screen reads as the primary one.
+    [[nodiscard]] ScreenScale of(const QScreen* screen) const;
+
+private:
+    ScaleFactors m_factors;
+};
+
+}  // namespace zentrel
