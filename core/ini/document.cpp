@@ -40,14 +40,16 @@ Range cutAtNul(std::string_view text, Range r) {
     return r;
 }
 
-enum class LineKind { Other, Header, Key };
+// A bare line holds a name and no "=": no key for a read, but the line a write of
+// that key fills in when the section has no key line of that name.
+enum class LineKind { Other, Header, Key, Bare };
 
 // One line's parts, as offsets into the text.
 struct Line {
     LineKind kind = LineKind::Other;
     Range name;         // section or key name, trimmed, cut at a NUL
     Range value;        // what a read returns before quotes are removed: trimmed, cut at a NUL
-    std::size_t rawEnd = 0;  // the trimmed end of the value, NUL and what follows it included
+    std::size_t rawEnd = 0;  // the trimmed end of the value (of a bare line: of the line), NUL and what follows included
 };
 
 // `content` is the line without its line end.
@@ -67,13 +69,22 @@ Line scanLine(std::string_view text, Range content) {
     }
 
     const std::size_t eq = bodyText.find('=');
-    if (eq == std::string_view::npos) return line;
+    if (eq == std::string_view::npos) {
+        line.kind = LineKind::Bare;
+        line.name = cutAtNul(text, body);
+        line.rawEnd = body.end;
+        return line;
+    }
     line.kind = LineKind::Key;
     line.name = cutAtNul(text, trimmed(text, {body.begin, body.begin + eq}));
     const Range raw = trimmed(text, {body.begin + eq + 1, body.end});
     line.value = cutAtNul(text, raw);
     line.rawEnd = raw.end;
     return line;
+}
+
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Text read from the file, as UTF-8 for the program.
@@ -93,8 +104,7 @@ std::string decode(std::string_view raw, IniEncoding encoding) {
 // nothing per line.
 void fold(std::string& out, std::string_view raw, IniEncoding encoding) {
     out.clear();
-    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) out.append(raw);
+    if (isAscii(raw)) out.append(raw);
     else out = decode(raw, encoding);
     for (char& c : out) c = lowerAscii(c);
 }
@@ -195,14 +205,15 @@ private:
 struct IniDocument::Index {
     struct Section {
         std::size_t line = 0;
-        std::size_t insertAt = 0;          // the end of its last key line, or of its header: where a new key goes
+        std::size_t insertAt = 0;          // the end of its last key or bare line, or of its header: where a new key goes
         uint32_t hash = 0;
         bool insertAfterOpenLine = false;  // that line is the file's last and has no line end
     };
     struct Key {
-        std::size_t line = 0;
-        uint32_t hash = 0;  // of the name and the section
+        std::size_t line = 0;  // its first key line; failing one, its first bare line
+        uint32_t hash = 0;     // of the name and the section
         uint32_t section = 0;
+        bool bare = false;     // `line` is a bare line: a read finds no key
     };
     std::vector<Section> sections;
     std::vector<Key> keys;
@@ -271,15 +282,21 @@ std::shared_ptr<const IniDocument::Index> parse(std::string_view text, IniEncodi
                 index->sectionSlots.add(current, index->sections.size(),
                                         [&](uint32_t i) { return index->sections[i].hash; });
             }
-        } else if (line.kind == LineKind::Key && current != HashSlots::kNone) {
+        } else if ((line.kind == LineKind::Key || line.kind == LineKind::Bare) && current != HashSlots::kNone) {
+            // A bare line counts as a key line here too: once a write fills it in it is one,
+            // and keys added after it then go after it in a batch as in turn.
+            const bool bare = line.kind == LineKind::Bare;
             index->sections[current].insertAt = next;
             index->sections[current].insertAfterOpenLine = open;
             fold(name, nameOf(text, line), encoding);
-            if (index->findKey(text, encoding, current, name, scratch) == HashSlots::kNone &&
-                index->keys.size() < kMaxEntries) {
-                index->keys.push_back({pos, Index::keyHash(name, current), current});
+            const uint32_t found = index->findKey(text, encoding, current, name, scratch);
+            if (found == HashSlots::kNone && index->keys.size() < kMaxEntries) {
+                index->keys.push_back({pos, Index::keyHash(name, current), current, bare});
                 index->keySlots.add(static_cast<uint32_t>(index->keys.size() - 1), index->keys.size(),
                                     [&](uint32_t i) { return index->keys[i].hash; });
+            } else if (found != HashSlots::kNone && !bare && index->keys[found].bare) {
+                index->keys[found].line = pos;  // a key line after a bare one: the line a read finds
+                index->keys[found].bare = false;
             }
         }
         pos = next;
@@ -295,7 +312,7 @@ std::optional<Line> findKeyLine(const IniDocument::Index& index, std::string_vie
     const uint32_t s = index.findSection(text, encoding, wantedName(section), scratch);
     if (s == HashSlots::kNone) return std::nullopt;
     const uint32_t k = index.findKey(text, encoding, s, wantedName(key), scratch);
-    if (k == HashSlots::kNone) return std::nullopt;
+    if (k == HashSlots::kNone || index.keys[k].bare) return std::nullopt;
     return lineAt(text, index.keys[k].line);
 }
 
@@ -383,6 +400,7 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
     std::unordered_map<std::string, std::size_t> seen;
     bool allTaken = true;
     bool fitsAnsi = static_cast<bool>(utf8ToCp1252(section));
+    bool asciiBatch = isAscii(section);
     for (const IniAssignment& a : assignments) {
         if (!keyWritable(a.key) || !valueWritable(a.value)) {
             allTaken = false;
@@ -392,8 +410,12 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
         if (first) pending.push_back({a.key, a.value});
         else pending[it->second].value = a.value;
         fitsAnsi = fitsAnsi && utf8ToCp1252(a.key) && utf8ToCp1252(a.value);
+        asciiBatch = asciiBatch && isAscii(a.key) && isAscii(a.value);
     }
     if (pending.empty()) return allTaken;
+    // A file of plain ASCII is as much Windows-1252 as UTF-8: it takes its first
+    // accented text as the profile functions write it, in the ANSI code page.
+    if (m_encoding == IniEncoding::Utf8 && !asciiBatch && isAscii(m_text)) m_encoding = IniEncoding::Windows1252;
     if (m_encoding == IniEncoding::Windows1252 && !fitsAnsi) becomeUtf8WithMark();
 
     const auto stored = [&](std::string_view text) {
@@ -421,6 +443,11 @@ bool IniDocument::setValues(std::string_view section, std::span<const IniAssignm
             continue;
         }
         const Line key = lineAt(text, index.keys[k].line);
+        if (key.kind == LineKind::Bare) {
+            // The profile functions fill the value in on the line that names the key.
+            edits.push_back({key.rawEnd, 0, "=" + value});
+            continue;
+        }
         const std::size_t length = key.rawEnd - key.value.begin;
         const bool sameText = text.substr(key.value.begin, length) == value;
         // What would read the same once written is not written again: a value

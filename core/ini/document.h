@@ -44,8 +44,9 @@ public:
     [[nodiscard]] int32_t readInteger(std::string_view section, std::string_view key, int32_t fallback) const;
     [[nodiscard]] bool readBool(std::string_view section, std::string_view key, bool fallback) const;
 
-    // Replaces the key's value where it stands, or adds the key at the end of
-    // its section, or the section at the end of the text. False, and nothing
+    // Replaces the key's value where it stands (on a line naming the key without
+    // "=", when the section has no line with one, the value is filled in there),
+    // or adds the key at the end of its section, or the section at the end of the text. False, and nothing
     // changed, when a name or the value could break the line structure or could
     // not be found again by a read (a line break or NUL anywhere, "=" in a key,
     // "]" in a section name, blanks around a name, a key beginning with ";" or
@@ -56,9 +57,11 @@ public:
 
     // Sets the keys of one section as setValue would one after the other, with
     // one pass over the text. An assignment that setValue would refuse is
-    // skipped, and the result is then false. A Windows-1252 file that must take
-    // a character it has no byte for becomes UTF-8 with a byte-order mark, its
-    // text otherwise unchanged, so that every value reads back as written.
+    // skipped, and the result is then false. A file of plain ASCII without a mark
+    // that takes text beyond ASCII becomes Windows-1252, as the profile functions
+    // write it. A Windows-1252 file that must take a character it has no byte for,
+    // or whose bytes would then read as UTF-8, becomes UTF-8 with a byte-order
+    // mark, its text otherwise unchanged, so that every value reads back as written.
     [[nodiscard]] bool setValues(std::string_view section, std::span<const IniAssignment> assignments);
 
     // The file's bytes, in its encoding.

@@ -4,6 +4,7 @@
 // holds and keeps it as a lock in a file beside the counter file; the system
 // drops that lock when the process ends, however it ends, so the number of a
 // crashed ruler is free again. The counter file records how many rulers run.
+// Where no number can be locked, the counter decides, past the numbers held.
 
 #include <chrono>
 #include <cstdint>
@@ -22,12 +23,14 @@ namespace zentrel {
 // "Ruler<n>.ini" in `folder`.
 [[nodiscard]] std::filesystem::path settingsFilePath(const std::filesystem::path& folder, int32_t instance);
 
-// Beside the counter file, with the extension ".lock": byte 0 is locked while a
-// ruler claims or gives back its number, byte n by the ruler holding number n.
+// Beside the counter file, with the extension ".lock": byte 0 is write-locked while
+// a ruler claims or gives back its number, byte n by the ruler holding number n
+// (write-locked, or read-locked by a ruler whose number came from the counter).
 [[nodiscard]] std::filesystem::path instanceLockPath(const std::filesystem::path& counterFile);
 
 // How long a start or a close waits for another ruler's claim or release; past
 // it the ruler goes on without waiting (numbers stay distinct, the count may lag).
+// A lock on byte 0 that no ruler takes (a read lock, a longer range) is not waited for.
 inline constexpr std::chrono::milliseconds kInstanceLockWait{5000};
 
 struct InstanceClaim;
@@ -44,17 +47,22 @@ public:
 
     [[nodiscard]] int32_t value() const { return m_value; }
     // True while other rulers can see the number as taken. False where no lock
-    // file could be made: the number then came from the counter alone.
+    // file could be used: the number then came from the counter alone.
     [[nodiscard]] bool locked() const { return m_lockFd >= 0; }
+    // The number came from the counter rule (no number could be locked); it is
+    // given back by that rule too.
+    [[nodiscard]] bool fromCounter() const { return m_fromCounter; }
 
 private:
     friend InstanceClaim claimInstance(const std::filesystem::path&, std::chrono::milliseconds);
     friend std::optional<IniWriteError> releaseInstance(const std::filesystem::path&, InstanceNumber&, bool);
-    InstanceNumber(int32_t value, int lockFd) : m_value(value), m_lockFd(lockFd) {}
+    InstanceNumber(int32_t value, int lockFd, bool fromCounter)
+        : m_value(value), m_lockFd(lockFd), m_fromCounter(fromCounter) {}
     void drop();
 
     int32_t m_value = 0;
     int m_lockFd = -1;
+    bool m_fromCounter = false;
 };
 
 struct InstanceClaim {
@@ -63,13 +71,17 @@ struct InstanceClaim {
 };
 
 // Takes the lowest number no running ruler holds and writes how many rulers now
-// run. Where no lock file can be made, the number is the counter plus one (a
-// counter below zero counts as zero) and the counter goes up by one.
+// run. Where no number can be locked (no lock file can be made or written, as for
+// another user's; locks do not work there; a lock held elsewhere covers every
+// number), the counter rule: the counter plus one (a counter below zero counts as
+// zero), moved up past any number that the lock file, where it can be read, shows
+// held, is written as the counter; the number is then read-locked where the file
+// allows it, so that rulers that lock pass it over.
 [[nodiscard]] InstanceClaim claimInstance(const std::filesystem::path& counterFile,
                                           std::chrono::milliseconds wait = kInstanceLockWait);
 
-// Gives the number back and writes how many rulers still run (without a lock
-// file: the counter less one, never below zero). With `writeCounter` false the
+// Gives the number back and writes how many rulers still run (for a number from
+// the counter rule: the counter less one, never below zero). With `writeCounter` false the
 // counter file is left alone.
 [[nodiscard]] std::optional<IniWriteError> releaseInstance(const std::filesystem::path& counterFile,
                                                            InstanceNumber& number, bool writeCounter = true);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <span>
+
+#include "core/web/exec_line.h"
 
 namespace zentrel {
 
@@ -20,13 +22,6 @@ RegistryError ReadRegDefault(Registry& registry, RegistryRoot root, const std::s
     return error;
 }
 
-std::string browserPathOf(std::string_view commandLine) {
-    const std::string_view cut = commandLine.substr(0, commandLine.find(' '));
-    std::string path;
-    std::copy_if(cut.begin(), cut.end(), std::back_inserter(path), [](char c) { return c != '"'; });
-    return path;
-}
-
 std::optional<BrowserLaunchError> OpenInBrowser(Registry& registry, ShellExecute& shell, std::string_view address) {
     std::string text;
     if (ReadRegDefault(registry, RegistryRoot::ClassesRoot, std::string(kHtmlFileType), text) != kErrorSuccess) {
@@ -34,7 +29,10 @@ std::optional<BrowserLaunchError> OpenInBrowser(Registry& registry, ShellExecute
     }
     text += kOpenCommandKeySuffix;
     if (ReadRegDefault(registry, RegistryRoot::ClassesRoot, text, text) != kErrorSuccess) return std::nullopt;
-    if (shell.open(browserPathOf(text), address) < kShellExecuteStarted) {
+    // The registered command is a desktop entry's Exec line: its own quoting and field
+    // codes say where the address goes, and a line that cannot be run starts nothing.
+    const auto command = execArguments(text, address);
+    if (!command || shell.open(command->front(), std::span(*command).subspan(1)) < kShellExecuteStarted) {
         return BrowserLaunchError{std::string(kBrowserLaunchFailed)};
     }
     return std::nullopt;

@@ -23,20 +23,17 @@ inline constexpr std::string_view kBrowserLaunchFailed = "Couldn't launch defaul
 [[nodiscard]] RegistryError ReadRegDefault(Registry& registry, RegistryRoot root, const std::string& subKey,
                                            std::string& value);
 
-// The browser's program from its registered command line: the line cut before its
-// first blank, then every double quote dropped. The cut comes first, so quotes
-// never protect a blank; everything after it (the command's own arguments) is gone.
-[[nodiscard]] std::string browserPathOf(std::string_view commandLine);
-
 // The browser was named but could not be started.
 struct BrowserLaunchError {
     std::string message;
     bool operator==(const BrowserLaunchError&) const = default;
 };
 
-// Opens `address` in the default browser, handing it over unchanged as the
-// browser's only argument. nullopt when the browser was started, and also when the
-// registry names none: nothing happens then, and nothing is said.
+// Opens `address` in the default browser: the registered command line is run as a
+// desktop entry's Exec line (execArguments), the address unchanged as one argument.
+// nullopt when the browser was started, and also when the registry names none:
+// nothing happens then, and nothing is said. A command line that cannot be run, or
+// a program that cannot be started, is a BrowserLaunchError.
 [[nodiscard]] std::optional<BrowserLaunchError> OpenInBrowser(Registry& registry, ShellExecute& shell,
                                                               std::string_view address);
 

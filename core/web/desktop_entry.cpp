@@ -1,5 +1,7 @@
 #include "core/web/desktop_entry.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -40,12 +42,22 @@ std::optional<fs::path> findIn(const fs::path& applications, std::string_view de
     return std::nullopt;
 }
 
+bool isExecutableFile(const fs::path& file) {
+    return isFile(file) && ::access(file.c_str(), X_OK) == 0;
+}
+
 std::optional<KeyFile> installedEntry(const XdgBaseDirs& dirs, std::string_view desktopId) {
     const auto file = findDesktopEntry(dirs, desktopId);
     if (!file) return std::nullopt;
     std::optional<KeyFile> entry = KeyFile::load(*file);
     if (!entry || entry->firstGroup() != kDesktopEntryGroup) return std::nullopt;
     if (entry->value(kDesktopEntryGroup, "Hidden") == "true") return std::nullopt;
+    // The entry's own test of whether its program is there: an entry left behind by
+    // an uninstalled application is not one.
+    if (const auto tryExec = entry->value(kDesktopEntryGroup, "TryExec")) {
+        const std::string program = unescapeValue(*tryExec);
+        if (!program.empty() && !findProgram(dirs, program)) return std::nullopt;
+    }
     return entry;
 }
 
@@ -54,6 +66,18 @@ std::optional<KeyFile> installedEntry(const XdgBaseDirs& dirs, std::string_view 
 std::optional<fs::path> findDesktopEntry(const XdgBaseDirs& dirs, std::string_view desktopId) {
     for (const fs::path& data : dirs.dataSearchPath()) {
         if (auto file = findIn(data / "applications", desktopId)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> findProgram(const XdgBaseDirs& dirs, std::string_view program) {
+    if (program.empty()) return std::nullopt;
+    if (program.find('/') != std::string_view::npos) {
+        if (isExecutableFile(program)) return fs::path(program);
+        return std::nullopt;
+    }
+    for (const fs::path& folder : dirs.programDirs) {
+        if (fs::path file = folder / program; isExecutableFile(file)) return file;
     }
     return std::nullopt;
 }

@@ -17,9 +17,14 @@ namespace zentrel {
 [[nodiscard]] std::optional<std::filesystem::path> findDesktopEntry(const XdgBaseDirs& dirs,
                                                                     std::string_view desktopId);
 
-// An application is installed when its entry is found, reads as a desktop entry and
-// is not marked Hidden (a hidden entry also hides those of less important folders).
+// An application is installed when its entry is found, reads as a desktop entry, is
+// not marked Hidden (a hidden entry also hides those of less important folders) and,
+// when it has a TryExec key, that program is found (findProgram).
 [[nodiscard]] bool isInstalled(const XdgBaseDirs& dirs, std::string_view desktopId);
+
+// An executable file named `program`: a path when it holds a "/", otherwise the
+// first one in dirs.programDirs; nullopt when there is none.
+[[nodiscard]] std::optional<std::filesystem::path> findProgram(const XdgBaseDirs& dirs, std::string_view program);
 
 // The command line an installed entry runs: its Exec value, string escapes resolved;
 // nullopt when the application is not installed or names no command.

@@ -2,6 +2,8 @@
 // Starting a program on the user's behalf, as the browser launcher asks for it.
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace zentrel {
@@ -15,9 +17,10 @@ class ShellExecute {
 public:
     virtual ~ShellExecute() = default;
 
-    // Starts `file` with `parameters` as its one argument, exactly as given: no shell
-    // splits, expands or quotes anything. Returns at once; the program is not watched.
-    [[nodiscard]] virtual ShellExecuteResult open(std::string_view file, std::string_view parameters) = 0;
+    // Starts `program` (a path, or a name looked for in $PATH) with `arguments`, each
+    // handed over exactly as given: no shell splits, expands or quotes anything.
+    // Returns at once; the program is not watched.
+    [[nodiscard]] virtual ShellExecuteResult open(std::string_view program, std::span<const std::string> arguments) = 0;
 };
 
 }  // namespace zentrel

@@ -68,6 +68,7 @@ XdgBaseDirs XdgBaseDirs::fromEnvironment(const Environment& variable) {
     dirs.configDirs = pathList(variable, "XDG_CONFIG_DIRS", {"/etc/xdg"});
     dirs.dataHome = homeBased(variable, "XDG_DATA_HOME", ".local/share");
     dirs.dataDirs = pathList(variable, "XDG_DATA_DIRS", {"/usr/local/share", "/usr/share"});
+    dirs.programDirs = pathList(variable, "PATH", {"/bin", "/usr/bin"});
     if (const auto desktop = nonEmpty(variable, "XDG_CURRENT_DESKTOP")) {
         for (std::string name : split(*desktop, ':')) {
             std::transform(name.begin(), name.end(), name.begin(),

@@ -9,12 +9,19 @@
 namespace zentrel {
 
 namespace {
-constexpr std::string_view kHtmlMimeType = "text/html";
+// Desktops record the chosen browser as the handler of web addresses; text/html is
+// what older set-ups and some desktops set alone.
+constexpr std::string_view kBrowserMimeTypes[] = {"x-scheme-handler/https", "x-scheme-handler/http", "text/html"};
 constexpr RegistryError kErrorInvalidHandle = 6;
 }  // namespace
 
 std::optional<std::string> XdgRegistry::answer(std::string_view subKey) const {
-    if (subKey == kHtmlFileType) return defaultApplication(m_dirs, kHtmlMimeType);
+    if (subKey == kHtmlFileType) {
+        for (const std::string_view mimeType : kBrowserMimeTypes) {
+            if (auto id = defaultApplication(m_dirs, mimeType)) return id;
+        }
+        return std::nullopt;
+    }
     if (subKey.ends_with(kOpenCommandKeySuffix)) {
         return execLineOf(m_dirs, subKey.substr(0, subKey.size() - kOpenCommandKeySuffix.size()));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The two registry keys the browser launcher reads, answered by the desktop's own
-// association for web pages: ".htm" holds the desktop id of the default application
-// for text/html, "<desktop id>\shell\open\command" that entry's Exec line. Every
+// choice of browser: ".htm" holds the desktop id of the default application for
+// x-scheme-handler/https, or failing one for x-scheme-handler/http, or failing one
+// for text/html; "<desktop id>\shell\open\command" that entry's Exec line. Every
 // other key, and a key whose answer the desktop does not have, does not exist.
 
 #include <map>

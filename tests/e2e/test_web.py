@@ -20,34 +20,50 @@ def centre(node):
 
 
 class WebSiteTestCase(RulerTestCase):
-    def xdg_desktop(self, exec_line):
+    def xdg_desktop(self, exec_line, mime_type="text/html", cache=None, entries=None):
         """XDG folders of our own: the user's mimeapps.list makes ENTRY, which runs
-        `exec_line`, the default application for web pages. Nothing of the machine's own
-        desktop is seen."""
+        `exec_line`, the default application for `mime_type`. `cache` is the data folder's
+        mimeinfo.cache text; `entries` more desktop entries {file name: exec line}.
+        Nothing of the machine's own desktop is seen."""
         xdg = self.scratch / "xdg"
-        for folder in ("config", "etc", "data/applications", "share"):
+        for folder in ("config", "etc", "data/applications", "share/applications"):
             (xdg / folder).mkdir(parents=True, exist_ok=True)
-        (xdg / "config" / "mimeapps.list").write_text(f"[Default Applications]\ntext/html={ENTRY};\n")
-        (xdg / "data" / "applications" / ENTRY).write_text(
-            "[Desktop Entry]\nType=Application\nName=Navigateur d'essai\n"
-            f"MimeType=text/html;\nExec={exec_line}\n")
+        (xdg / "config" / "mimeapps.list").write_text(f"[Default Applications]\n{mime_type}={ENTRY};\n")
+        for name, line in dict(entries or {}, **{ENTRY: exec_line}).items():
+            (xdg / "data" / "applications" / name).write_text(
+                "[Desktop Entry]\nType=Application\nName=Navigateur d'essai\n"
+                f"MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\nExec={line}\n")
+        if cache:
+            (xdg / "share" / "applications" / "mimeinfo.cache").write_text(cache)
         return {"XDG_CONFIG_HOME": str(xdg / "config"), "XDG_CONFIG_DIRS": str(xdg / "etc"),
                 "XDG_DATA_HOME": str(xdg / "data"), "XDG_DATA_DIRS": str(xdg / "share"),
                 "XDG_CURRENT_DESKTOP": ""}
 
-    def recording_browser(self):
-        """A browser that writes its arguments, each ended by a NUL, to a file of its own per start."""
-        self.calls_folder = self.scratch / "calls"
-        self.calls_folder.mkdir()
-        script = self.scratch / "browser.sh"
+    def browser_script(self, folder_name="calls", script_folder=None):
+        """A browser that writes the value of ZENTREL_TEST_VAR, then its arguments, each
+        ended by a NUL, to a file of its own per start in `folder_name`."""
+        calls = self.scratch / folder_name
+        calls.mkdir()
+        folder = script_folder or self.scratch
+        folder.mkdir(exist_ok=True)
+        script = folder / f"{folder_name}.sh"
         script.write_text('#!/bin/sh\n'
-                          f'f="{self.calls_folder}/call-$$"\n'
-                          'printf \'%s\\0\' "$@" > "$f.part" && mv "$f.part" "$f"\n')
+                          f'f="{calls}/call-$$"\n'
+                          'printf \'%s\\0\' "$ZENTREL_TEST_VAR" "$@" > "$f.part" && mv "$f.part" "$f"\n')
         script.chmod(0o755)
-        return self.xdg_desktop(f'"{script}" %u')
+        return script
 
-    def browser_calls(self):
-        calls = sorted(p for p in self.calls_folder.glob("call-*") if p.suffix != ".part")
+    def recording_browser(self):
+        """The default browser for web pages is browser_script's, with the address for %u."""
+        self.calls_folder = self.scratch / "calls"
+        return self.xdg_desktop(f'"{self.browser_script()}" %u')
+
+    def browser_calls(self, folder=None):
+        """The arguments of each start, without the variable's value."""
+        return [call[1:] for call in self.browser_starts(folder)]
+
+    def browser_starts(self, folder=None):
+        calls = sorted(p for p in (folder or self.calls_folder).glob("call-*") if p.suffix != ".part")
         return [[arg.decode() for arg in p.read_bytes().split(b"\0")[:-1]] for p in calls]
 
     def double_click_banner(self):
@@ -75,6 +91,28 @@ class Banner(WebSiteTestCase):
         self.assertIsNone(ruler.proc.poll())
 
 
+class DesktopChoice(WebSiteTestCase):
+    """The browser the desktop chose, as `xdg-settings set default-web-browser` records
+    it (the handler of https and http addresses), started as its entry's Exec line says."""
+
+    def test_the_https_handler_is_started_through_env_with_every_argument(self):
+        chosen = self.browser_script("chosen", self.scratch / "mon navigateur")
+        other = self.browser_script("other")
+        # The html handler the machine's cache lists first is not the one the user chose.
+        env = self.xdg_desktop(f'env ZENTREL_TEST_VAR=1 "{chosen}" --new-window %u',
+                               mime_type="x-scheme-handler/https",
+                               cache="[MIME Cache]\ntext/html=other.desktop;\n",
+                               entries={"other.desktop": f"{other} %u"})
+        ruler = self.ruler().start(env=env)
+        self.double_click_banner()
+        starts = wait_until(lambda: self.browser_starts(self.scratch / "chosen"), what="the chosen browser started")
+        self.assertEqual(starts, [["1", "--new-window", ADDRESS]])  # the variable set by env, then the arguments
+        self.desktop.xdotool("sleep", 0.6)
+        self.assertEqual(self.browser_starts(self.scratch / "other"), [])
+        self.assertEqual(len(self.browser_starts(self.scratch / "chosen")), 1)
+        self.assertIsNone(ruler.proc.poll())
+
+
 class Failure(WebSiteTestCase):
     accessibility = True
 
@@ -83,7 +121,8 @@ class Failure(WebSiteTestCase):
         return labels[0]["name"] if labels else None
 
     def test_a_browser_that_cannot_start_is_reported_and_the_ruler_goes_on(self):
-        ruler = self.ruler().start(env=self.xdg_desktop("/nonexistent/zentrel-browser %u"))
+        ruler = self.ruler().start(env=self.xdg_desktop("/nonexistent/zentrel-browser %u",
+                                                        mime_type="x-scheme-handler/https"))
         banner = wait_until(lambda: find(self.desktop.accessible_tree(),
                                          name="Double-cliquez ici pour visiter notre site"), what="the banner")
         self.assertEqual(banner[0]["extents"], [141, 6, 112, 12])  # the ruler lies at 0,0

@@ -6,7 +6,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/web/registry.h"
@@ -60,15 +62,19 @@ private:
 class FakeShell : public ShellExecute {
 public:
     struct Call {
-        std::string file;
-        std::string parameters;
+        std::string program;
+        std::vector<std::string> arguments;
+        Call(std::string started, std::vector<std::string> given)
+            : program(std::move(started)), arguments(std::move(given)) {}
+        // A browser started with the address alone.
+        Call(std::string started, std::string address) : Call(std::move(started), std::vector{std::move(address)}) {}
         bool operator==(const Call&) const = default;
     };
     ShellExecuteResult result = 42;  // what every start answers
     std::vector<Call> calls;
 
-    ShellExecuteResult open(std::string_view file, std::string_view parameters) override {
-        calls.push_back({std::string(file), std::string(parameters)});
+    ShellExecuteResult open(std::string_view program, std::span<const std::string> arguments) override {
+        calls.emplace_back(std::string(program), std::vector<std::string>(arguments.begin(), arguments.end()));
         return result;
     }
 };

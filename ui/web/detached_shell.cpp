@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace zentrel {
 namespace {
@@ -10,9 +11,12 @@ constexpr ShellExecuteResult kStarted = 33;
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-ShellExecuteResult DetachedShell::open(std::string_view file, std::string_view parameters) {
-    if (file.empty()) return kShellFileNotFound;
-    return QProcess::startDetached(fromUtf8(file), {fromUtf8(parameters)}) ? kStarted : kShellFileNotFound;
+ShellExecuteResult DetachedShell::open(std::string_view program, std::span<const std::string> arguments) {
+    if (program.empty()) return kShellFileNotFound;
+    QStringList list;
+    for (const std::string& argument : arguments) list.append(fromUtf8(argument));
+    // Qt reports a program that could not be executed (missing, not executable) as false.
+    return QProcess::startDetached(fromUtf8(program), list) ? kStarted : kShellFileNotFound;
 }
 
 }  // namespace zentrel

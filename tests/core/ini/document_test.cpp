@@ -158,6 +158,50 @@ TEST(IniDocumentWrite, ChangesOnlyTheLineItMust) {
     expectWrites(cases);
 }
 
+// A line that names a key without "=" reads as no key, but a write fills the value
+// in on it, as the profile functions do, rather than adding a second line.
+TEST(IniDocumentWrite, AKeyAloneOnItsLineTakesTheValueThere) {
+    const WriteCase cases[] = {
+        {"before another key", "[S]\nLeft\nTop=1\n", "S", "Left", "5", "[S]\nLeft=5\nTop=1\n"},
+        {"its spacing and line end kept", "[S]\r\n  LEFT \t\r\nTop=1\r\n", "S", "Left", "5",
+         "[S]\r\n  LEFT=5 \t\r\nTop=1\r\n"},
+        {"the last line, without a line end", "[S]\nTop=1\nLeft", "S", "Left", "5", "[S]\nTop=1\nLeft=5"},
+        {"the first of two", "[S]\nLeft\nLeft\n", "S", "Left", "5", "[S]\nLeft=5\nLeft\n"},
+        {"a name ended by a NUL", "[S]\nLeft\0x\n"s, "S", "Left", "5", "[S]\nLeft\0x=5\n"s},
+        {"a key line after it is the one a read finds", "[S]\nLeft\nLeft=3\n", "S", "Left", "5",
+         "[S]\nLeft\nLeft=5\n"},
+        {"another section's is not it", "[T]\nLeft\n[S]\nTop=1\n", "S", "Left", "5",
+         "[T]\nLeft\n[S]\nTop=1\nLeft=5\n"},
+        {"a value with blanks", "[S]\nk\n", "S", "k", " a b ", "[S]\nk= a b \n", "a b"},
+    };
+    expectWrites(cases);
+    EXPECT_EQ(IniDocument("[S]\nLeft\nTop=1\n").value("S", "Left"), std::nullopt);
+}
+
+// A file without a mark is written as the profile functions write it, in the ANSI
+// code page, as long as that holds every character of it.
+TEST(IniDocumentWrite, AnAsciiFileTakesAccentsInWindows1252) {
+    const WriteCase cases[] = {
+        {"a value with a 1252 form", "[Settings]\r\nFontName=Arial\r\n", "Settings", "FontName",
+         "Centim\xC3\xA8tre", "[Settings]\r\nFontName=Centim\xE8tre\r\n"},
+        {"a new file", "", "R\xC3\xA8gle", "k", "\xE2\x82\xAC 5", "[R\xE8gle]\nk=\x80 5\n"},
+        {"a value with none: UTF-8 with a mark", "[S]\nk=1\n", "S", "k", "\xE6\x96\x87",
+         "\xEF\xBB\xBF[S]\nk=\xE6\x96\x87\n"},
+        // In 1252 these are the bytes C3 A9, which would read back as UTF-8 "é".
+        {"1252 bytes that would read as UTF-8: UTF-8 with a mark", "[S]\nk=1\n", "S", "k",
+         "\xC3\x83\xC2\xA9", "\xEF\xBB\xBF[S]\nk=\xC3\x83\xC2\xA9\n"},
+        {"a UTF-8 file beyond ASCII stays UTF-8", "[S]\nu=\xC3\xA9\n", "S", "k", "Centim\xC3\xA8tre",
+         "[S]\nu=\xC3\xA9\nk=Centim\xC3\xA8tre\n"},
+        {"ASCII stays ASCII", "[S]\nk=1\n", "S", "k", "2", "[S]\nk=2\n"},
+    };
+    expectWrites(cases);
+    IniDocument doc("[Settings]\nFontName=Arial\n");
+    ASSERT_TRUE(doc.setValue("Settings", "FontName", "Centim\xC3\xA8tre"));
+    EXPECT_EQ(doc.encoding(), IniEncoding::Windows1252);
+    ASSERT_TRUE(doc.setValue("Settings", "Unit", "\xC2\xB5m"));  // µ: still ANSI
+    EXPECT_EQ(doc.bytes(), "[Settings]\nFontName=Centim\xE8tre\nUnit=\xB5m\n");
+}
+
 TEST(IniDocumentWrite, RefusesWhatWouldInjectLines) {
     struct Case { const char* section; const char* key; std::string value; };
     for (const Case& c : {Case{"S", "k", "a\nInch=0"}, Case{"S", "k", "a\rb"}, Case{"S", "k", std::string("a\0b", 3)},
@@ -184,7 +228,7 @@ TEST(IniDocumentWrite, EveryChangedLineIsFoundAgainByARead) {
         {"same text before a NUL is still rewritten", "[S]\nk=2\0x\n"s, "S", "k", "2", "[S]\nk=2\n"},
         {"a later duplicate section cut by a NUL is not written", "[S]\na=1\n[S\0]\nk=1\n"s, "S", "k", "2",
          "[S]\na=1\nk=2\n[S\0]\nk=1\n"s},
-        {"a name cut by a NUL is another key", "[S]\nk\0=1\n"s, "S", "k\xC3\xA8", "2", "[S]\nk\0=1\nk\xC3\xA8=2\n"s},
+        {"a name cut by a NUL is another key", "[S]\nk\0=1\n"s, "S", "k\xC3\xA8", "2", "[S]\nk\0=1\nk\xE8=2\n"s},
         {"same value under a mark with bad bytes kept", "\xEF\xBB\xBF[S]\nk=a\xE9\n", "S", "k", "a\xEF\xBF\xBD",
          "\xEF\xBB\xBF[S]\nk=a\xE9\n"},
         {"key with bad bytes under a mark", "\xEF\xBB\xBF[S]\nk\xFF=1\n", "S", "k\xEF\xBF\xBD", "2",
@@ -265,6 +309,9 @@ TEST(IniDocumentWrite, ABatchWritesWhatTheSameWritesInTurnWould) {
         {"ANSI made UTF-8 by one value", "[S]\nk=\xE8\n", {{"k", "\xC3\xA8"}, {"f", "\xE6\x96\x87"}, {"g", "\xC3\xA9"}}},
         {"UTF-16", utf16("[S]\r\nk=1\r\n", false), {{"k", "2"}, {"j", "\xE6\x96\x87"}}},
         {"last line open", "[T]\nx=1", {{"k", "1"}, {"j", "2"}}},
+        {"a key alone on its line, then new keys", "[S]\na=1\nk\n\n[T]\n", {{"k", "1"}, {"j", "2"}}},
+        {"new keys, then a key alone on its line", "[S]\na=1\nk\n\n[T]\n", {{"j", "2"}, {"k", "1"}}},
+        {"a key alone on the open last line", "[S]\nk", {{"k", "1"}, {"j", "2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

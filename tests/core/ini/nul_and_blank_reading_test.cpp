@@ -46,6 +46,10 @@ const Case kCases[] = {
     {"without a mark the same bytes are Windows-1252", "[Settings]\nLeft=a\xE9" "b\n", "a\xC3\xA9" "b",
      {"[Settings]\nLeft=-20\n"}},
     {"a line without = is no key, also before the key", "[Settings]\nLeft\nLeft=5\n", "5", {"\nLeft\nLeft=-20\n"}},
+    {"a key alone on its line takes the value there", "[Settings]\nLeft\nTop=1\n", std::nullopt,
+     {"[Settings]\nLeft=-20\nTop=1\n"}},
+    {"a key alone, its name cut by a NUL", "[Settings]\nLeft\0 x\n"s, std::nullopt,
+     {"[Settings]\nLeft\0 x=-20\n"s}},
 };
 
 TEST(NulAndBlankReading, ReadsAndSavesTheSameLine) {

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <vector>
 
+#include "tests/core/ini/unprivileged.h"
 #include "tests/support/temp_dir.h"
 
 namespace zentrel {
@@ -206,6 +208,160 @@ TEST_F(CounterTest, AClaimStuckElsewhereDelaysAStartOnlyForAWhile) {
     EXPECT_EQ(b.number.value(), 2);
     EXPECT_EQ(count(), counted(2));
     ::close(fd);
+}
+
+// Another program holding a lock of its own on the lock file, as a process of its
+// own (a classic process lock, which the rulers' locks conflict with).
+class ForeignLock {
+public:
+    ForeignLock(const fs::path& file, short type, off_t start, off_t length) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0666);
+            struct flock lock {};
+            lock.l_type = type;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = start;
+            lock.l_len = length;
+            const char held = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'y' : 'n';
+            (void)!::write(ready[1], &held, 1);
+            for (;;) ::pause();  // holds it until killed
+        }
+        ::close(ready[1]);
+        char held = 'n';
+        m_held = ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~ForeignLock() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        (void)::waitpid(m_pid, &status, 0);
+    }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+    [[nodiscard]] bool held() const { return m_held; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
+
+// A lock that no ruler takes neither holds a start up nor sends the search through
+// every byte under it: what cannot be locked takes the counter's number.
+TEST_F(CounterTest, ALockHeldElsewhereCostsNoWaitAndGivesTheCountersNumber) {
+    constexpr off_t kToTheEnd = 0;
+    struct Case {
+        const char* what;
+        short type;
+        off_t start;
+        off_t length;
+        int32_t gets;
+        bool fromCounter;
+        bool locked;  // others see the number held
+        int counted;  // the counter while it runs (the foreign lock counts as a ruler)
+    };
+    const Case cases[] = {
+        {"read lock on the whole file", F_RDLCK, 0, kToTheEnd, 4, true, true, 4},
+        {"read lock on every number", F_RDLCK, 1, kToTheEnd, 4, true, true, 4},
+        {"write lock on the whole file", F_WRLCK, 0, kToTheEnd, 4, true, false, 4},
+        {"write lock on every number", F_WRLCK, 1, kToTheEnd, 4, true, false, 4},
+        {"read lock on the claim byte alone", F_RDLCK, 0, 1, 1, false, true, 1},
+        {"write lock on a million numbers", F_WRLCK, 1, 1'000'000, 1'000'001, false, true, 2},
+    };
+    // As long as a start may ever wait, so that a wait shows.
+    constexpr std::chrono::seconds kWait{60};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("zentrel.ini", counted(3));
+        const ForeignLock foreign(instanceLockPath(counter), c.type, c.start, c.length);
+        ASSERT_TRUE(foreign.held());
+        const auto start = std::chrono::steady_clock::now();
+        InstanceClaim claim = claimInstance(counter, kWait);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kWait / 2);
+        EXPECT_EQ(claim.number.value(), c.gets);
+        EXPECT_EQ(claim.number.fromCounter(), c.fromCounter);
+        EXPECT_EQ(claim.number.locked(), c.locked);
+        EXPECT_FALSE(claim.error.has_value());
+        EXPECT_EQ(count(), counted(c.counted));
+        release(claim.number);
+        EXPECT_EQ(count(), counted(c.counted - 1));
+    }
+}
+
+TEST_F(CounterTest, ANumberFromTheCounterIsPassedOverOnceTheLockIsGone) {
+    InstanceNumber fromCounter;
+    {
+        const ForeignLock foreign(instanceLockPath(counter), F_RDLCK, 0, 0);
+        ASSERT_TRUE(foreign.held());
+        fromCounter = claim();
+        EXPECT_EQ(fromCounter.value(), 1);
+        EXPECT_TRUE(fromCounter.fromCounter());
+    }
+    InstanceNumber next = claim();
+    EXPECT_EQ(next.value(), 2);  // 1 is read-locked by the ruler that has it
+    EXPECT_FALSE(next.fromCounter());
+    EXPECT_EQ(count(), counted(2));
+    release(next);
+    EXPECT_EQ(count(), counted(1));
+    release(fromCounter);
+    EXPECT_EQ(count(), counted(0));
+    EXPECT_EQ(claim().value(), 1);
+}
+
+// Two users sharing one folder: the second may not write the first one's lock file.
+// Its number comes from the counter, but never one that a running ruler holds, and
+// the first user's rulers then pass its number over.
+TEST_F(CounterTest, AnotherUsersRulerNeverSharesANumber) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to run a ruler as another user";
+    fs::permissions(dir.path(), fs::perms::all);  // a folder both may write
+    for (const char* name : {"zentrel.lock", "zentrel.ini"}) {
+        dir.write(name, "");
+        fs::permissions(dir / name, fs::perms(0644));  // as the first user's umask makes them
+    }
+    std::vector<InstanceNumber> mine;
+    for (int i = 0; i < 3; ++i) mine.push_back(claim());
+    release(mine.front());  // 2 and 3 run; the counter says 2
+    ASSERT_EQ(count(), counted(2));
+
+    int numbers[2];
+    int done[2];
+    ASSERT_EQ(::pipe(numbers), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(done[1]);
+        int32_t n = -1;
+        if (test::dropPrivileges()) {
+            InstanceClaim c = claimInstance(counter);
+            // The counter file is the first user's too: that is said, and the number holds.
+            n = !c.error ? -2 : !c.number.fromCounter() ? -3 : !c.number.locked() ? -4 : c.number.value();
+            (void)!::write(numbers[1], &n, sizeof n);
+            char byte = 0;
+            (void)!::read(done[0], &byte, 1);  // runs until told
+            ::_exit(releaseInstance(counter, c.number, false).has_value() ? 1 : 0);
+        }
+        (void)!::write(numbers[1], &n, sizeof n);
+        ::_exit(1);
+    }
+    ::close(numbers[1]);
+    ::close(done[0]);
+    int32_t theirs = 0;
+    ASSERT_EQ(::read(numbers[0], &theirs, sizeof theirs), static_cast<ssize_t>(sizeof theirs));
+    EXPECT_EQ(theirs, 4);  // the counter's 3 is held
+    mine.push_back(claim());
+    EXPECT_EQ(mine.back().value(), 1);
+    mine.push_back(claim());
+    EXPECT_EQ(mine.back().value(), 5);  // 4 is theirs
+    ::close(done[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(numbers[0]);
 }
 
 TEST_F(CounterTest, WithoutALockFileTheCounterAloneDecides) {

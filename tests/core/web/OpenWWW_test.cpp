@@ -60,29 +60,40 @@ TEST(ReadRegDefault, ValueEndsAtItsFirstNul) {
     EXPECT_EQ(value, "/usr/bin/browser");
 }
 
-// The program that is started for each registered command line.
-TEST(OpenInBrowser, StartsTheCommandCutAtItsFirstBlankWithoutQuotes) {
+// What is started for each registered command line: a desktop entry's Exec line,
+// run as the desktop runs it, never cut at its first blank.
+TEST(OpenInBrowser, RunsTheRegisteredCommandAsAnExecLine) {
+    const std::string a(kAddress);
     struct Case {
         const char* commandLine;
-        const char* program;
+        test::FakeShell::Call want;
     };
     for (const Case& c : {
-             Case{"/usr/bin/browser", "/usr/bin/browser"},                     // no blank, no quote: whole
-             Case{"/usr/bin/browser %u --new-window", "/usr/bin/browser"},     // path, then arguments
-             Case{"\"/opt/browser/run\" %u", "/opt/browser/run"},             // quoted, no blank inside
-             Case{"\"/opt/My Browser/run\" %u", "/opt/My"},                    // the cut falls inside the quotes
-             Case{"/usr/b\"in/brow\"ser %u", "/usr/bin/browser"},              // quotes dropped anywhere
-             Case{"\"/usr/bin/browser\"", "/usr/bin/browser"},                 // quoted, nothing after
-             Case{"", ""},                                                     // empty line
-             Case{" /usr/bin/browser %u", ""},                                 // leading blank
+             Case{"/usr/bin/browser", {"/usr/bin/browser", {a}}},
+             Case{"/usr/bin/browser %u --new-window", {"/usr/bin/browser", {a, "--new-window"}}},
+             Case{"\"/opt/My Browser/run\" %u", {"/opt/My Browser/run", {a}}},
+             Case{"env MOZ_X=1 /usr/bin/firefox-esr %u", {"env", {"MOZ_X=1", "/usr/bin/firefox-esr", a}}},
+             Case{"flatpak run --branch=stable org.mozilla.firefox @@u %u @@",
+                  {"flatpak", {"run", "--branch=stable", "org.mozilla.firefox", "@@u", a, "@@"}}},
          }) {
         SCOPED_TRACE(c.commandLine);
-        FakeRegistry registry = FakeRegistry::withBrowser("htmlfile", c.commandLine);
+        FakeRegistry registry = FakeRegistry::withBrowser("browser.desktop", c.commandLine);
         FakeShell shell;
         EXPECT_EQ(OpenInBrowser(registry, shell, kAddress), std::nullopt);
-        ASSERT_EQ(shell.calls.size(), 1u);
-        EXPECT_EQ(shell.calls[0], (FakeShell::Call{c.program, std::string(kAddress)}));
-        EXPECT_EQ(registry.asked, (std::vector<std::string>{".htm", "htmlfile\\shell\\open\\command"}));
+        EXPECT_EQ(shell.calls, std::vector<FakeShell::Call>{c.want});
+        EXPECT_EQ(registry.asked, (std::vector<std::string>{".htm", "browser.desktop\\shell\\open\\command"}));
+        EXPECT_TRUE(registry.openKeys.empty());
+    }
+}
+
+// The registry names a browser, but its command cannot be run: the user is told.
+TEST(OpenInBrowser, ACommandLineThatCannotBeRunIsAFailureToLaunch) {
+    for (const char* commandLine : {"", " ", "\"/opt/My Browser/run %u", "/usr/bin/browser %x"}) {
+        SCOPED_TRACE(commandLine);
+        FakeRegistry registry = FakeRegistry::withBrowser("browser.desktop", commandLine);
+        FakeShell shell;
+        EXPECT_EQ(OpenInBrowser(registry, shell, kAddress), BrowserLaunchError{"Couldn't launch default browser"});
+        EXPECT_TRUE(shell.calls.empty());
         EXPECT_TRUE(registry.openKeys.empty());
     }
 }
@@ -149,7 +160,7 @@ TEST(OpenInBrowser, EveryCallReadsTheRegistryAfresh) {
     registry.keys["htmlfile\\shell\\open\\command"] = "/usr/bin/second %u";
     EXPECT_EQ(OpenInBrowser(registry, shell, kAddress), std::nullopt);
     ASSERT_EQ(shell.calls.size(), 2u);
-    EXPECT_EQ(shell.calls[1].file, "/usr/bin/second");
+    EXPECT_EQ(shell.calls[1].program, "/usr/bin/second");
 }
 
 }  // namespace

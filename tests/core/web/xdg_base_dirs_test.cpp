@@ -22,6 +22,7 @@ TEST(XdgBaseDirs, DefaultsUnderTheHomeFolder) {
     EXPECT_EQ(d.dataHome, "/home/me/.local/share");
     EXPECT_EQ(d.dataDirs, (Paths{"/usr/local/share", "/usr/share"}));
     EXPECT_TRUE(d.desktops.empty());
+    EXPECT_EQ(d.programDirs, (Paths{"/bin", "/usr/bin"}));
     EXPECT_EQ(d.dataSearchPath(), (Paths{"/home/me/.local/share", "/usr/local/share", "/usr/share"}));
     EXPECT_EQ(d.configSearchPath(), (Paths{"/home/me/.config", "/etc/xdg"}));
 }
@@ -32,12 +33,14 @@ TEST(XdgBaseDirs, VariablesOverrideTheDefaults) {
                                   {"XDG_CONFIG_DIRS", "/etc/a:relative/b::/etc/c"},
                                   {"XDG_DATA_HOME", "relative"},
                                   {"XDG_DATA_DIRS", ""},
-                                  {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"}});
+                                  {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"},
+                                  {"PATH", "/home/me/bin:bin::/usr/bin"}});
     EXPECT_EQ(d.configHome, "/cfg");
     EXPECT_EQ(d.configDirs, (Paths{"/etc/a", "/etc/c"}));  // relative entries are ignored
     EXPECT_EQ(d.dataHome, "/home/me/.local/share");        // a relative path is no path
     EXPECT_EQ(d.dataDirs, (Paths{"/usr/local/share", "/usr/share"}));  // empty is unset
     EXPECT_EQ(d.desktops, (std::vector<std::string>{"ubuntu", "gnome"}));
+    EXPECT_EQ(d.programDirs, (Paths{"/home/me/bin", "/usr/bin"}));
 }
 
 TEST(XdgBaseDirs, NoHomeFolderMeansNoUserFolders) {

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_dir.h"
@@ -21,7 +23,7 @@ std::string waitForFile(const test::TempDir& dir, const std::string& name) {
     return {};
 }
 
-TEST(DetachedShell, StartsTheProgramWithTheParametersAsItsOnlyArgument) {
+TEST(DetachedShell, StartsTheProgramWithEachArgumentAsGiven) {
     test::TempDir dir;
     // Writes its arguments, each ended by a NUL, to args.txt once the whole list is written.
     dir.write("record",
@@ -30,9 +32,10 @@ TEST(DetachedShell, StartsTheProgramWithTheParametersAsItsOnlyArgument) {
 
     const std::string address = "https://zentrel.org/a b?x=\"1\";touch " + (dir / "pwned").string() +
                                 " $(id) `id` 'q' > " + (dir / "out").string();
+    const std::vector<std::string> arguments{"MOZ_X=1", "", "two words", address};
     DetachedShell shell;
-    EXPECT_GE(shell.open((dir / "record").string(), address), kShellExecuteStarted);
-    EXPECT_EQ(waitForFile(dir, "args.txt"), address + '\0');
+    EXPECT_GE(shell.open((dir / "record").string(), arguments), kShellExecuteStarted);
+    EXPECT_EQ(waitForFile(dir, "args.txt"), std::string("MOZ_X=1\0\0two words\0", 19) + address + '\0');
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
     EXPECT_FALSE(std::filesystem::exists(dir / "out"));
 }
@@ -42,9 +45,10 @@ TEST(DetachedShell, AProgramThatCannotBeStartedIsAResultBelow32) {
     dir.write("not-executable", "#!/bin/sh\n");
     DetachedShell shell;
     for (const std::string& program : {std::string("/nonexistent/zentrel-browser"), (dir / "not-executable").string(),
-                                       dir.path().string(), std::string()}) {
+                                       dir.path().string(), std::string(), std::string("zentrel-no-such-program")}) {
         SCOPED_TRACE(program);
-        EXPECT_LT(shell.open(program, "https://zentrel.org/"), kShellExecuteStarted);
+        const std::vector<std::string> arguments{"https://zentrel.org/"};
+        EXPECT_LT(shell.open(program, arguments), kShellExecuteStarted);
     }
 }
 
