@@ -52,6 +52,13 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName("zentrel");
     zentrel::traceStartup("application object");
+    // Qt scales nothing: the texts of menus and Qt's own dialogs take the factor the
+    // desktop asked for beyond its dots per inch, as the ruler's own windows do.
+    if (const double factor = desktopScale.factorOf(nullptr); factor != 1.0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * factor);
+        QApplication::setFont(font);
+    }
 
     // The interface is French whatever the locale, Qt's own dialogs included.
     QTranslator qtFrench;

@@ -31,13 +31,13 @@ QFont boxFont(int pixels = kBoxFontPixels, bool bold = false, bool underline = f
     return font;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint topLeft) {
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint topLeft, WindowScale look) {
     auto* control = new QLabel(caption, parent);
     control->setObjectName(name);
     control->setMargin(0);
     control->setIndent(0);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    control->move(topLeft);
+    control->move(look.px(topLeft.x()), look.px(topLeft.y()));
     control->adjustSize();
     return control;
 }
@@ -50,15 +50,15 @@ void paintText(QLabel* control, const QColor& colour) {
 
 }  // namespace
 
-TFormAbout::TFormAbout(RulerServices& services, const QScreen* screen)
+TFormAbout::TFormAbout(RulerServices& services, const QScreen* screen, WindowScale look)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
     setObjectName("FormAbout");
     setWindowTitle("A propos");
-    setFixedSize(kClientSize);
+    setFixedSize(look.px(kClientSize.width()), look.px(kClientSize.height()));
     keepCentredOnScreen(*this, screen);
-    setFont(boxFont());
+    setFont(boxFont(look.px(kBoxFontPixels)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the face of a button
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
@@ -66,25 +66,27 @@ TFormAbout::TFormAbout(RulerServices& services, const QScreen* screen)
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    const QPixmap icon = picture("icon_32.png");
+    const int iconPx = look.px(32);
+    const QPixmap icon = picture(iconPx <= 32 ? "icon_32.png" : iconPx <= 64 ? "icon_64.png" : "icon_128.png")
+                             .scaled(iconPx, iconPx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(icon);
-    Image1->setGeometry(QRect(QPoint(8, 8), icon.size()));
+    Image1->setGeometry(QRect(QPoint(look.px(8), look.px(8)), icon.size()));
     Image1->setAccessibleName("Icône de Zentrel");
 
-    LablAppName = label(this, "LablAppName", "", {72, 16});
-    LablAppName->setFont(boxFont(kAppNameFontPixels, true));
+    LablAppName = label(this, "LablAppName", "", {72, 16}, look);
+    LablAppName->setFont(boxFont(look.px(kAppNameFontPixels), true));
     paintText(LablAppName, kLinkBlue);
     LablAppName->setText("Zentrel");
     LablAppName->adjustSize();
 
-    LablVersion = label(this, "LablVersion", "Informations", {72, 40});
+    LablVersion = label(this, "LablVersion", "Informations", {72, 40}, look);
 
-    LablCopyright = label(this, "LablCopyright", "LablCopyright", {73, 60});
+    LablCopyright = label(this, "LablCopyright", "LablCopyright", {73, 60}, look);
     LablCopyright->setWordWrap(false);
-    LablCopyright->setFixedSize(248, 37);
+    LablCopyright->setFixedSize(look.px(248), look.px(37));
 
-    Label1 = label(this, "Label1", "", {72, 120});
-    Label1->setFont(boxFont(kBoxFontPixels, false, true));
+    Label1 = label(this, "Label1", "", {72, 120}, look);
+    Label1->setFont(boxFont(look.px(kBoxFontPixels), false, true));
     paintText(Label1, kLinkBlue);
     Label1->setText(text(WebSiteAddress));
     Label1->adjustSize();
@@ -92,11 +94,12 @@ TFormAbout::TFormAbout(RulerServices& services, const QScreen* screen)
     Label1->setAccessibleDescription("Lien : ouvre le site web dans le navigateur");
     Label1->installEventFilter(this);
 
-    Label2 = label(this, "Label2", "Visitez notre site web: ", {72, 104});
+    Label2 = label(this, "Label2", "Visitez notre site web: ", {72, 104}, look);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(231, 165, 83, 26);
+    BitBtn1->setGeometry(look.px(231), look.px(165), look.px(83), look.px(26));
+    BitBtn1->setIconSize(QSize(look.px(16), look.px(16)));
     BitBtn1->setDefault(true);
     BitBtn1->setFocus();
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "core/ruler/window_scale.h"
+
 class QLabel;
 class QScreen;
 class QPushButton;
@@ -18,7 +20,8 @@ class TFormAbout : public QDialog {
 public:
     // Owned by nobody: the command that shows it frees it. The services must outlive the box.
     // Centred on `screen` (the primary screen when null), its frame included.
-    explicit TFormAbout(RulerServices& services, const QScreen* screen = nullptr);
+    // Drawn at `look`, the scale of the window that opens it.
+    explicit TFormAbout(RulerServices& services, const QScreen* screen = nullptr, WindowScale look = {});
 
     // Controls, in creation order.
     QLabel* Image1 = nullptr;         // the application's icon

@@ -16,7 +16,7 @@ TFormColor::TFormColor(QWidget* owner)
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 281, 97);
+    place(Bevel1, {8, 8, 281, 97});
     Bevel1->setAccessibleName("Marque");
 
     Label2 = label("Label2", "Marquer la couleur", {22, 37});
@@ -26,7 +26,7 @@ TFormColor::TFormColor(QWidget* owner)
     PanlMark->setObjectName("PanlMark");
     // A lowered outer edge around a raised inner one.
     PanlMark->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    PanlMark->setGeometry(118, 32, 105, 21);
+    place(PanlMark, {118, 32, 105, 21});
     PanlMark->setAutoFillBackground(true);
     PanlMark->setAccessibleName("Couleur de la marque");
     Label2->setBuddy(PanlMark);

@@ -12,13 +12,15 @@ namespace zentrel {
 DialogForm::DialogForm(QWidget* owner, const QString& caption, QSize clientSize, int fontPixels)
     // A dialog border: a title and a close box, no minimise or maximise buttons.
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+                         Qt::MSWindowsFixedSizeDialogHint),
+      m_look{owner && owner->property(kLookPercentProperty).isValid() ? owner->property(kLookPercentProperty).toInt()
+                                                                       : 100} {
     setWindowTitle(caption);
     setAccessibleName(caption);
     QFont designFont("Arial");
-    designFont.setPixelSize(fontPixels);
+    designFont.setPixelSize(m_look.px(fontPixels));
     setFont(designFont);
-    setFixedSize(clientSize);
+    setFixedSize(m_look.px(clientSize.width()), m_look.px(clientSize.height()));
     // Modal to the ruler only: the help window that F1 opens stays usable meanwhile.
     setWindowModality(Qt::WindowModal);
     keepCentredOnScreen(*this, owner ? owner->screen() : nullptr);
@@ -29,7 +31,7 @@ QLabel* DialogForm::label(const char* name, const QString& text, QPoint at) {
     control->setObjectName(name);
     control->setMargin(0);
     control->setIndent(0);
-    control->move(at);
+    control->move(m_look.px(at.x()), m_look.px(at.y()));
     control->adjustSize();  // an auto-sized label, as designed
     return control;
 }
@@ -42,7 +44,7 @@ QSpinBox* DialogForm::spinField(const char* name, SpinRange range, const QRect& 
     // Text that is not a number in range becomes the nearest value in range, never
     // the previous one: an empty field reads as the minimum.
     field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    field->setGeometry(bounds);
+    place(field, bounds);
     field->setAccessibleName(spokenName);
     return field;
 }
@@ -50,14 +52,20 @@ QSpinBox* DialogForm::spinField(const char* name, SpinRange range, const QRect& 
 QPushButton* DialogForm::button(const char* name, const QString& text, const QRect& bounds, QWidget* parent) {
     auto* control = new QPushButton(text, parent ? parent : this);
     control->setObjectName(name);
-    control->setGeometry(bounds);
+    place(control, bounds);
     return control;
+}
+
+void DialogForm::place(QWidget* control, const QRect& designBounds) const {
+    const Rect r = m_look.rect({designBounds.x(), designBounds.y(), designBounds.width(), designBounds.height()});
+    control->setGeometry(r.left, r.top, r.width, r.height);
 }
 
 QPushButton* DialogForm::glyphButton(const char* name, const QString& text, QStyle::StandardPixmap glyph,
                                      const QRect& bounds) {
     QPushButton* control = button(name, text, bounds);
     control->setIcon(style()->standardIcon(glyph, nullptr, control));
+    control->setIconSize(QSize(m_look.px(16), m_look.px(16)));
     return control;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/ruler/dialog_fields.h"
+#include "core/ruler/window_scale.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +23,13 @@ class DialogForm : public QDialog {
 public:
     // `fontPixels`: the character height of the form's font, "Arial" (Liberation
     // Sans here, which has Arial's widths, so the design's positions hold).
+    // Sizes and places are the design's, drawn at the scale of the window that
+    // opens the dialog (its kLookPercentProperty), the design's own without one.
     DialogForm(QWidget* owner, const QString& caption, QSize clientSize, int fontPixels);
+
+    // The scale a window draws its design at, in percent, as a property its dialogs read.
+    static constexpr const char* kLookPercentProperty = "zentrelLookPercent";
+    [[nodiscard]] WindowScale look() const { return m_look; }
 
     // The help topic of the form; 0: F1 does nothing.
     int helpContext = 0;
@@ -40,8 +47,14 @@ protected:
     QPushButton* glyphButton(const char* name, const QString& text, QStyle::StandardPixmap glyph,
                              const QRect& bounds);
 
+    // A design rectangle placed at the dialog's scale.
+    void place(QWidget* control, const QRect& designBounds) const;
+
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    WindowScale m_look;
 };
 
 // A spin field's value as its text gives it, brought within the range: the

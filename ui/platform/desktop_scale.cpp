@@ -11,12 +11,18 @@ DesktopScale DesktopScale::fromEnvironment() {
                                             qgetenv("QT_SCREEN_SCALE_FACTORS").toStdString()));
 }
 
+double DesktopScale::factorOf(const QScreen* screen) const {
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1.0;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto index = static_cast<std::size_t>(std::max<qsizetype>(screens.indexOf(const_cast<QScreen*>(screen)), 0));
+    return m_factors.of(index, screen->name().toStdString());
+}
+
 ScreenScale DesktopScale::of(const QScreen* screen) const {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto index = static_cast<std::size_t>(std::max<qsizetype>(screens.indexOf(const_cast<QScreen*>(screen)), 0));
-    const double factor = m_factors.of(index, screen->name().toStdString());
+    const double factor = factorOf(screen);
     const double dpi = screen->logicalDotsPerInchY() * factor;
     const long ppi = std::isfinite(dpi) ? std::lround(dpi) : 96;
     return {static_cast<int32_t>(std::clamp<long>(ppi, 1, 100000)), windowScaleFor(screen->logicalDotsPerInchY(), factor)};

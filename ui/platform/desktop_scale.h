@@ -27,6 +27,8 @@ public:
 
     // A null screen reads as the primary one.
     [[nodiscard]] ScreenScale of(const QScreen* screen) const;
+    // The scale factor the desktop asks for on that screen, beyond its dots per inch.
+    [[nodiscard]] double factorOf(const QScreen* screen) const;
 
 private:
     ScaleFactors m_factors;

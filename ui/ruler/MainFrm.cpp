@@ -26,6 +26,7 @@
 #include "core/ruler/readout.h"
 #include "ui/dialogs/AboutFrm.h"
 #include "ui/dialogs/FrmColor.h"
+#include "ui/dialogs/dialog_form.h"
 #include "ui/dialogs/FrmScale.h"
 #include "ui/dialogs/SetFrm.h"
 #include "ui/platform/qt_canvas.h"
@@ -383,6 +384,7 @@ ScreenScale TFormRuler::screenScaleAt(const Rect& window) const {
 
 void TFormRuler::applyLook(WindowScale look) {
     m_state.look = look;
+    setProperty(DialogForm::kLookPercentProperty, look.percent);
     for (const Component c : {Component::ImagVertHead, Component::ImagHead, Component::SpBnHorzVert, Component::SpBnSize,
                               Component::ImagCalculator, Component::ImagBack, Component::ImagVertBack,
                               Component::ImagMenu, Component::ImagExit}) {
@@ -865,7 +867,7 @@ void TFormRuler::SnaptoScreen1Click() {}
 
 void TFormRuler::About1Click() {
     // A fresh box for every showing, owned by nobody and gone when the command ends.
-    const auto box = std::make_unique<TFormAbout>(m_services, screen());
+    const auto box = std::make_unique<TFormAbout>(m_services, screen(), m_state.look);
     box->exec();
 }
 
