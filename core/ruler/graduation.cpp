@@ -15,13 +15,18 @@ namespace {
 constexpr int kExtraLengthPx = 100;  // the graduation runs past the strip's end
 constexpr int kTextGapPx = 2;
 constexpr int kMaxDigits = 19;  // of a non-negative 64-bit number
+constexpr int kCalibratedStepPx = 4;  // the closest ticks of a calibrated unit
 constexpr int kClearancePx = 3;  // numbers closer than this run together (at the design scale)
 
-// A number's text, "%d": an optional minus sign and the digits.
+// A number's text, "%d": an optional minus sign and the digits; with decimals, n
+// counts tenths, hundredths ..., written with that many after the separator (0 alone as "0").
 class Decimal {
 public:
-    explicit Decimal(int64_t n) {
+    explicit Decimal(int64_t n, int decimals = 0, char separator = '.') {
         uint64_t u = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+        if (n == 0) decimals = 0;
+        for (int d = 0; d < decimals; ++d, u /= 10) m_chars[--m_first] = static_cast<char>('0' + u % 10);
+        if (decimals > 0) m_chars[--m_first] = separator;
         do {
             m_chars[--m_first] = static_cast<char>('0' + u % 10);
             u /= 10;
@@ -33,8 +38,8 @@ public:
     }
 
 private:
-    std::array<char, 24> m_chars{};
-    std::size_t m_first = 24;
+    std::array<char, 48> m_chars{};
+    std::size_t m_first = 48;
 };
 
 // A tick of a design length, drawn at the window's scale.
@@ -118,14 +123,14 @@ public:
         const auto number = m_scale.numberAt(m * m_scale.labelEvery());
         if (!number) return std::nullopt;
         if (number != m_number) {
-            const Decimal text(*number);
+            const Decimal text(*number, m_scale.decimals(), m_strip.decimalSeparator);
             m_th = m_canvas.textHeight(text.view());
             m_tw = m_canvas.textWidth(text.view());
             m_number = number;
         }
         const auto start = nearest<int32_t>(m_scale.along(m * m_scale.labelEvery()) - halfAlong(m_strip, m_tw, m_th));
         if (!start) return std::nullopt;
-        return Label{Decimal(*number), boxAt(m_strip, *start, m_tw, m_th)};
+        return Label{Decimal(*number, m_scale.decimals(), m_strip.decimalSeparator), boxAt(m_strip, *start, m_tw, m_th)};
     }
 
 private:
@@ -326,12 +331,15 @@ StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing, Cr
     };
 
     // Four independent blocks, in this order; the menu checks at most one unit.
-    if (scale.units.inches) draw(TickScale::inches(extent, scale.FScreenPPI, scale.FZoom));
+    if (scale.units.inches) draw(TickScale::inches(extent, inchPixels(scale), scale.FZoom));
     if (scale.units.pixels) draw(TickScale::pixels(extent, scale.FZoom));
-    if (scale.units.centimetres) draw(TickScale::centimetres(extent, scale.FScreenPPI, scale.FZoom));
+    if (scale.units.centimetres) draw(TickScale::centimetres(extent, inchPixels(scale), scale.FZoom));
     if (scale.units.custom) {
         if (scale.FDivisions <= 0) written.divisions = 1;
         draw(TickScale::custom(extent, scale.FUnitPixels, scale.FZoom, written.divisions, scale.FLabelStep));
+    }
+    if (scale.units.calibrated) {
+        draw(TickScale::calibrated(extent, scale.calibratedUnitPixels, scale.FZoom, strip.look.px(kCalibratedStepPx)));
     }
 
     drawMarks(canvas, strip);

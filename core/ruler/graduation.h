@@ -17,6 +17,7 @@ struct TickStrip {
     bool vertical = false;  // ticks along the right edge instead of the bottom edge
     RulerScale scale;       // the unit, zoom, custom unit and font it is drawn in
     WindowScale look;       // the window's scale: tick lengths and the numbers' gaps grow with it
+    char decimalSeparator = '.';  // of numbers with decimals, a calibrated unit's
     std::vector<int32_t> marks;  // pixels along the strip
     Color markColor = 255;
 };

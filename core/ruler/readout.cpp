@@ -44,7 +44,7 @@ ReadoutValues readoutValues(const ReadoutInput& in) {
     const Extended e = static_cast<Extended>(edge);
 
     if (in.scale.units.inches) {
-        const Extended inch = zoomedInch(in.scale.FScreenPPI, in.scale.FZoom);
+        const Extended inch = zoomedInch(inchPixels(in.scale), in.scale.FZoom);
         return {quotient(a, inch), quotient(e, inch)};
     }
     if (in.scale.units.pixels) {
@@ -52,11 +52,16 @@ ReadoutValues readoutValues(const ReadoutInput& in) {
         return {quotient(a, in.scale.FZoom), toDouble(e)};
     }
     if (in.scale.units.centimetres) {
-        const Extended cm = static_cast<Extended>(zoomedInch(in.scale.FScreenPPI, in.scale.FZoom)) / kCmPerInch;
+        const Extended cm = static_cast<Extended>(zoomedInch(inchPixels(in.scale), in.scale.FZoom)) / kCmPerInch;
         return {quotient(a, cm), quotient(e, cm)};
     }
     if (in.scale.units.custom) {
         const Extended unit = zoomedUnit(in.scale.FUnitPixels, in.scale.FZoom);
+        return {quotient(a, unit), quotient(e, unit)};
+    }
+    if (in.scale.units.calibrated) {
+        const Extended unit = static_cast<Extended>(in.scale.calibratedUnitPixels) * in.scale.FZoom;
+        if (!(unit > 0)) return {};
         return {quotient(a, unit), quotient(e, unit)};
     }
     return {toDouble(a), toDouble(e)};
@@ -91,17 +96,19 @@ std::string readoutText(const ReadoutInput& input, char decimalSeparator) {
     return readoutText(readoutValues(input), input.vertical, decimalSeparator);
 }
 
-std::string_view unitSymbol(const UnitChecks& units) {
+std::string unitSymbol(const RulerScale& scale) {
+    const UnitChecks& units = scale.units;
     if (units.inches) return "po";
     if (units.pixels) return "px";
     if (units.centimetres) return "cm";
     if (units.custom) return "u";
+    if (units.calibrated) return scale.calibratedUnitName.empty() ? "u" : scale.calibratedUnitName;
     return "px";
 }
 
 std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator) {
     const ReadoutValues values = readoutValues(input);
-    const std::string_view unit = unitSymbol(input.scale.units);
+    const std::string unit = unitSymbol(input.scale);
     const bool pixels = unit == "px";
     const auto withUnit = [&](std::optional<double> value) {
         std::string text = formatOrDash(value, decimalSeparator);
@@ -110,7 +117,7 @@ std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator
         if (pixels && text.size() > zeros.size() && text.compare(text.size() - zeros.size(), zeros.size(), zeros) == 0) {
             text.resize(text.size() - zeros.size());
         }
-        return text + " " + std::string(unit);
+        return text + " " + unit;
     };
     return withUnit(values.along) + (input.vertical ? "\n" : " : ") + withUnit(values.edge);
 }

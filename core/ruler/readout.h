@@ -46,9 +46,9 @@ struct ReadoutValues {
 [[nodiscard]] std::string readoutText(const ReadoutInput& input, char decimalSeparator);
 
 // The short name of the unit in force, as the reading is copied and spoken: "po"
-// (pouces), "px", "cm", "u" (the custom unit); "px" when no unit is checked,
-// since the numbers are then plain pixels.
-[[nodiscard]] std::string_view unitSymbol(const UnitChecks& units);
+// (pouces), "px", "cm", "u" (the custom unit), the calibrated unit's own name;
+// "px" when no unit is checked, since the numbers are then plain pixels.
+[[nodiscard]] std::string unitSymbol(const RulerScale& scale);
 
 // The reading with its unit after each number, as Ctrl+C copies it and a screen
 // reader says it: "12,50 cm : 5,74 cm", standing on two lines joined by a line

@@ -1,5 +1,8 @@
 #include "core/ruler/ruler_state.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace zentrel {
 namespace {
 
@@ -10,6 +13,21 @@ void setChecked(Checks& checks, Item item, bool checked) {
 }
 
 }  // namespace
+
+double calibratedPixelsOf(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0 || value > 1e9) {
+        return 0;
+    }
+    return value;
+}
+
+std::string calibratedPixelsText(double pixels) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, pixels, std::chars_format::fixed, 6);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
 
 void applySettings(RulerState& state, const RulerSettings& s) {
     RulerScale& scale = state.scale;
@@ -27,6 +45,11 @@ void applySettings(RulerState& state, const RulerSettings& s) {
     setChecked(scale.units, Unit::Centimetres, s.cm);
     setChecked(scale.units, Unit::Pixels, s.pixels);
     setChecked(scale.units, Unit::Custom, s.custom);
+    state.realSize = s.realSize;
+    scale.calibratedUnitName = s.calibratedUnit;
+    scale.calibratedUnitPixels = calibratedPixelsOf(s.calibratedPixels);
+    // A calibrated unit that is not there (no name, no pixels) cannot be in force.
+    setChecked(scale.units, Unit::Calibrated, s.calibrated && scale.calibratedUnitPixels > 0);
 
     scale.zooms = {};
     setChecked(scale.zooms, ZoomItem::N100, s.scale100);
@@ -58,6 +81,10 @@ RulerSettings settingsOf(const RulerState& state, const Rect& window) {
     s.cm = scale.units.centimetres;
     s.pixels = scale.units.pixels;
     s.custom = scale.units.custom;
+    s.realSize = state.realSize;
+    s.calibrated = scale.units.calibrated;
+    s.calibratedUnit = scale.calibratedUnitName;
+    s.calibratedPixels = scale.calibratedUnitPixels > 0 ? calibratedPixelsText(scale.calibratedUnitPixels) : "";
     s.scale100 = scale.zooms.n100;
     s.scale75 = scale.zooms.n75;
     s.scale50 = scale.zooms.n50;
@@ -73,8 +100,9 @@ void putZoomInForce(RulerState& state, ZoomItem item) {
     state.scale.FZoom = zoomFactor(zoomPercent(item, state.scale.customZoomPercent));
 }
 
-TickStrip tickStripOf(const RulerState& state, Size strip) {
-    return {strip.width, strip.height, isVertical(state), state.scale, state.look, state.FMarks, state.FMarkColor};
+TickStrip tickStripOf(const RulerState& state, Size strip, char decimalSeparator) {
+    return {strip.width,    strip.height,     isVertical(state), state.scale, state.look,
+            decimalSeparator, state.FMarks, state.FMarkColor};
 }
 
 ReadoutInput readoutInputOf(const RulerState& state, const Rect& window, Point pointer) {

@@ -5,6 +5,8 @@
 // the window's own and come in as arguments.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/canvas.h"
@@ -19,6 +21,18 @@ namespace zentrel {
 
 // The window is created zero-filled with its design checks (100 % zoom, no unit);
 // the settings file fills the rest before it is first shown.
+// The scale as the window has it when it is created: no unit checked, the 100 %
+// item checked, the numbers zero.
+[[nodiscard]] inline RulerScale createdScale() {
+    RulerScale s;
+    s.zooms = ZoomChecks::only(ZoomItem::N100);
+    s.FScreenPPI = 0;
+    s.FUnitPixels = 0;
+    s.FDivisions = 0;
+    s.FLabelStep = 0;
+    return s;
+}
+
 struct RulerState {
     bool FMoving = false;           // a drag of the window by its own mouse handlers is on
     int32_t FDragX = 0;             // the press point of that drag, in the control that took it
@@ -30,10 +44,10 @@ struct RulerState {
     int32_t orientationFlag = 0;    // SpBnHorzVert.Tag: 0 horizontal, anything else vertical
     // The unit, zoom, pixels per inch, custom unit and font, as the window has them
     // when it is created: no unit checked, the 100 % item checked, the rest zero.
-    RulerScale scale{.units = {}, .zooms = ZoomChecks::only(ZoomItem::N100), .customZoomPercent = 100, .FZoom = 1.0f,
-                     .FScreenPPI = 0, .FUnitPixels = 0, .FDivisions = 0, .FLabelStep = 0, .font = {}};
+    RulerScale scale = createdScale();
 
     WindowScale look;  // the window's design drawn at the scale of the screen it lies on
+    bool realSize = false;  // "Taille réelle": inches and centimetres follow the monitor's own size
 
     bool operator==(const RulerState&) const = default;
 };
@@ -49,11 +63,17 @@ void applySettings(RulerState& state, const RulerSettings& settings);
 // What SaveSettings writes: the state and the window's bounds on the screen.
 [[nodiscard]] RulerSettings settingsOf(const RulerState& state, const Rect& window);
 
+// A calibrated unit's pixels as a settings file holds them: a decimal with "." (any
+// other text, or a value not above 0 or past 10^9, reads as 0: none); and back.
+[[nodiscard]] double calibratedPixelsOf(std::string_view text);
+[[nodiscard]] std::string calibratedPixelsText(double pixels);
+
 // Checks a zoom item and puts its zoom into force (the zoom items' click, N1001Click).
 void putZoomInForce(RulerState& state, ZoomItem item);
 
 // What the strip's paint draws, for a strip of the given size.
-[[nodiscard]] TickStrip tickStripOf(const RulerState& state, Size strip);
+// The decimal separator is the user's, for a calibrated unit's numbers with decimals.
+[[nodiscard]] TickStrip tickStripOf(const RulerState& state, Size strip, char decimalSeparator = '.');
 
 // What the readout shows for the window's bounds and the pointer, both on the screen.
 [[nodiscard]] ReadoutInput readoutInputOf(const RulerState& state, const Rect& window, Point pointer);

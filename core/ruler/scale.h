@@ -5,6 +5,7 @@
 // readout take it whole.
 
 #include <cstdint>
+#include <string>
 
 #include "core/canvas.h"
 #include "core/ruler/units.h"
@@ -21,8 +22,21 @@ struct RulerScale {
     int32_t FDivisions = 16;           // ticks per custom unit; drawn as 1 when not positive
     int32_t FLabelStep = 1;            // ticks from one numbered custom tick to the next
     FontSpec font;                     // FontDialog.Font: the numbers, and the ticks' colour
+    // "Taille réelle": the inch of the monitor the ruler lies on, in screen pixels,
+    // calibrated or as the display reports its size; 0 when off, FScreenPPI's then.
+    double realPixelsPerInch = 0;
+    // The unit calibrated between two marks: its name and its pixels at 100 %; 0 when none is.
+    std::string calibratedUnitName;
+    double calibratedUnitPixels = 0;
 
     bool operator==(const RulerScale&) const = default;
 };
+
+// The pixels of one inch at 100 % in force: the monitor's real inch where "Taille
+// réelle" gives one, the desktop's FScreenPPI otherwise.
+[[nodiscard]] constexpr long double inchPixels(const RulerScale& scale) {
+    return scale.realPixelsPerInch > 0 ? static_cast<long double>(scale.realPixelsPerInch)
+                                       : static_cast<long double>(scale.FScreenPPI);
+}
 
 }  // namespace zentrel

@@ -49,6 +49,10 @@ constexpr SettingsKey kKeys[] = {
     {"ScaleCustom", &RulerSettings::scaleCustom},
     {"Scale", &RulerSettings::customZoomPercent},
     {"WindowScale", &RulerSettings::windowScalePercent, true},
+    {"RealSize", &RulerSettings::realSize, true},
+    {"Calibrated", &RulerSettings::calibrated, true},
+    {"CalibratedUnit", &RulerSettings::calibratedUnit, true},
+    {"CalibratedPixels", &RulerSettings::calibratedPixels, true},
 };
 
 // The field a key holds in a settings value.

@@ -31,6 +31,10 @@ struct RulerSettings {
     // Keys of our own, beyond the 22: written only once they differ from their
     // default or the file has them, so a file of the 22 keys stays as it was.
     int32_t windowScalePercent = 100;  // key WindowScale: the window's scale when Width and Height were saved
+    bool realSize = false;             // key RealSize: "Taille réelle"
+    bool calibrated = false;           // key Calibrated: the unit calibrated between two marks is in force
+    std::string calibratedUnit;        // key CalibratedUnit: its name
+    std::string calibratedPixels;      // key CalibratedPixels: its pixels at 100 %, a decimal with "."
     bool operator==(const RulerSettings&) const = default;
 };
 

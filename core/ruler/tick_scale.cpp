@@ -36,8 +36,8 @@ std::optional<TickScale> TickScale::made(float step, std::optional<int32_t> last
     return s;
 }
 
-std::optional<TickScale> TickScale::inches(int extentPx, int32_t screenPpi, float zoom) {
-    const Extended inch = zoomedInch(screenPpi, zoom);
+std::optional<TickScale> TickScale::inches(int extentPx, long double inchPx, float zoom) {
+    const Extended inch = zoomedInch(inchPx, zoom);
     return made(single(inch / 16), lastIndexOf(groupCount(extentPx, inch), 16), 16,
                 {Longer{16, kNumberedTickPx}, Longer{8, 8}, Longer{4, 6}}, 16, 0);
 }
@@ -49,8 +49,8 @@ std::optional<TickScale> TickScale::pixels(int extentPx, float zoom) {
     return made(single(2 * z), lastIndexOf(groups, 5), 10, {Longer{10, kNumberedTickPx}, Longer{5, 8}, Longer{}}, 0, z);
 }
 
-std::optional<TickScale> TickScale::centimetres(int extentPx, int32_t screenPpi, float zoom) {
-    const Extended cm = static_cast<Extended>(zoomedInch(screenPpi, zoom)) / kCmPerInch;
+std::optional<TickScale> TickScale::centimetres(int extentPx, long double inchPx, float zoom) {
+    const Extended cm = static_cast<Extended>(zoomedInch(inchPx, zoom)) / kCmPerInch;
     return made(single(cm / 10), lastIndexOf(groupCount(extentPx, cm), 10), 10,
                 {Longer{10, kNumberedTickPx}, Longer{}, Longer{}}, 10, 0);
 }
@@ -65,8 +65,43 @@ std::optional<TickScale> TickScale::custom(int extentPx, int32_t unitPixels, flo
                 {Longer{every, kNumberedTickPx}, Longer{}, Longer{}}, divisions, 0);
 }
 
+std::optional<TickScale> TickScale::calibrated(int extentPx, long double unitPx, float zoom, int minStepPx) {
+    const Extended unit = static_cast<Extended>(unitPx) * zoom;
+    if (!std::isfinite(unit) || unit <= 0 || minStepPx <= 0) return std::nullopt;
+    // The step: lead × 10^power units, lead 1, 2 or 5, the first at least minStepPx.
+    const Extended wanted = minStepPx / unit;
+    if (!std::isfinite(wanted) || wanted < 1e-12L || wanted > 1e12L) return std::nullopt;  // no or endless pixels
+    int power = static_cast<int>(std::floor(std::log10(static_cast<double>(wanted))));
+    int lead = 1;
+    while (lead * std::pow(10.0L, power) < wanted) {
+        lead = lead == 1 ? 2 : lead == 2 ? 5 : 1;
+        if (lead == 1) ++power;
+    }
+    const Extended stepUnits = lead * std::pow(10.0L, power);
+    const int32_t labelEvery = lead == 1 ? 10 : lead == 2 ? 5 : 2;  // a number every 10^(power + 1) units
+    const int decimals = std::max(0, -(power + 1));
+    // The number at tick i in 10^-decimals units: i × lead × 10^(power + decimals), whole at the numbered ticks.
+    int64_t multiplier = lead;
+    int64_t divisor = 1;
+    for (int k = 0; k < power + decimals; ++k) multiplier *= 10;
+    for (int k = 0; k > power + decimals; --k) divisor *= 10;
+    const std::optional<int32_t> last =
+        lastIndexOf(groupCount(extentPx, stepUnits * unit * labelEvery), labelEvery);
+    std::optional<TickScale> s = made(single(stepUnits * unit), last, labelEvery,
+                                      {Longer{labelEvery, kNumberedTickPx}, Longer{lead == 1 ? 5 : 0, 7}, Longer{}},
+                                      divisor, 0);
+    if (s) {
+        s->m_numberMultiplier = multiplier;
+        s->m_decimals = decimals;
+    }
+    return s;
+}
+
 std::optional<int64_t> TickScale::numberAt(int64_t i) const {
-    if (m_numberDivisor > 0) return i / m_numberDivisor;
+    if (m_numberDivisor > 0) {
+        if (m_numberMultiplier != 1 && i > INT64_MAX / m_numberMultiplier) return std::nullopt;
+        return i * m_numberMultiplier / m_numberDivisor;
+    }
     // The unzoomed distance from the strip's start: 0, 20, 40 ...
     return nearest<int64_t>(along(i) / m_pixelZoom);
 }

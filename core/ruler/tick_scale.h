@@ -18,11 +18,17 @@ public:
     // The graduation of one unit over `extentPx` (the strip's length plus the
     // extra beyond its end); nullopt when the unit draws nothing (a zero divisor,
     // a negative last index, a count beyond 32 bits). `divisions` must be positive.
-    [[nodiscard]] static std::optional<TickScale> inches(int extentPx, int32_t screenPpi, float zoom);
+    [[nodiscard]] static std::optional<TickScale> inches(int extentPx, long double inchPx, float zoom);
     [[nodiscard]] static std::optional<TickScale> pixels(int extentPx, float zoom);
-    [[nodiscard]] static std::optional<TickScale> centimetres(int extentPx, int32_t screenPpi, float zoom);
+    [[nodiscard]] static std::optional<TickScale> centimetres(int extentPx, long double inchPx, float zoom);
     [[nodiscard]] static std::optional<TickScale> custom(int extentPx, int32_t unitPixels, float zoom,
                                                          int32_t divisions, int32_t labelStep);
+    // A unit of `unitPx` pixels at 100 % (one calibrated between two marks): a tick
+    // every 1, 2 or 5 × 10^n units, the smallest at least `minStepPx` apart; a
+    // number every tenth of a power of ten (every 10, 5 or 2 ticks), with decimals
+    // where that power is below 1; a longer tick halfway where there are 10.
+    [[nodiscard]] static std::optional<TickScale> calibrated(int extentPx, long double unitPx, float zoom,
+                                                             int minStepPx);
 
     [[nodiscard]] float stepPx() const { return m_step; }
     [[nodiscard]] int32_t lastIndex() const { return m_last; }  // ticks 0 to lastIndex, never negative
@@ -33,8 +39,10 @@ public:
     // Numbered ticks are those whose index is a multiple of this: label m is tick m × labelEvery().
     [[nodiscard]] int64_t labelEvery() const { return m_labelEvery; }
     [[nodiscard]] bool numbered(int64_t i) const { return i % m_labelEvery == 0; }
-    // The number a numbered tick shows; nullopt when it does not fit (no text then).
+    // The number a numbered tick shows, in units of 10^-decimals(); nullopt when it
+    // does not fit (no text then).
     [[nodiscard]] std::optional<int64_t> numberAt(int64_t i) const;
+    [[nodiscard]] int decimals() const { return m_decimals; }
 
     // The length of tick i, and the longest of ticks a to b (a <= b).
     [[nodiscard]] int lengthOf(int64_t i) const { return longestIn(i, i); }
@@ -51,7 +59,9 @@ private:
     int32_t m_last = -1;
     int64_t m_labelEvery = 1;
     std::array<Longer, 3> m_longer{};  // the first that fits wins; numbered ticks first, 4 pixels otherwise
-    int64_t m_numberDivisor = 0;       // the number is index div this; 0: pixels, nearest(i × step / zoom)
+    int64_t m_numberDivisor = 0;       // the number is index × multiplier div this; 0: pixels, nearest(i × step / zoom)
+    int64_t m_numberMultiplier = 1;
+    int m_decimals = 0;
     Extended m_pixelZoom = 0;
 };
 

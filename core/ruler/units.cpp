@@ -26,7 +26,7 @@ int32_t zoomPercent(ZoomItem item, int32_t customPercent) {
 
 float zoomFactor(int32_t percent) { return single(static_cast<Extended>(percent) / 100); }
 
-float zoomedInch(int32_t screenPpi, float zoom) { return single(static_cast<Extended>(screenPpi) * zoom); }
+float zoomedInch(long double pixelsPerInch, float zoom) { return single(pixelsPerInch * zoom); }
 
 float zoomedUnit(int32_t unitPixels, float zoom) { return single(static_cast<Extended>(unitPixels) * zoom); }
 

@@ -7,18 +7,21 @@
 
 namespace zentrel {
 
-enum class Unit { Inches, Pixels, Centimetres, Custom };
+enum class Unit { Inches, Pixels, Centimetres, Custom, Calibrated };
 
-// Which of the four unit items is checked. Checking one unchecks the others; a
-// settings file can leave all four unchecked, and then no scale is drawn.
+// Which of the unit items is checked: the four of the menu as designed, and the
+// unit calibrated between two marks. Checking one unchecks the others; a
+// settings file can leave all of them unchecked, and then no scale is drawn.
 struct UnitChecks {
     bool inches = false;
     bool pixels = false;
     bool centimetres = false;
     bool custom = false;
+    bool calibrated = false;  // the unit calibrated between two marks
 
     [[nodiscard]] static constexpr UnitChecks only(Unit unit) {
-        return {unit == Unit::Inches, unit == Unit::Pixels, unit == Unit::Centimetres, unit == Unit::Custom};
+        return {unit == Unit::Inches, unit == Unit::Pixels, unit == Unit::Centimetres, unit == Unit::Custom,
+                unit == Unit::Calibrated};
     }
     bool operator==(const UnitChecks&) const = default;
 };
@@ -50,7 +53,7 @@ struct ZoomChecks {
 [[nodiscard]] float zoomFactor(int32_t percent);
 
 // The pixels of one inch and of one custom unit on the strip, rounded to a float.
-[[nodiscard]] float zoomedInch(int32_t screenPpi, float zoom);
+[[nodiscard]] float zoomedInch(long double pixelsPerInch, float zoom);
 [[nodiscard]] float zoomedUnit(int32_t unitPixels, float zoom);
 
 }  // namespace zentrel

@@ -51,12 +51,12 @@ class MinimisedReadout(RulerTestCase):
         ruler.write("Ruler1.ini", "[Settings]\nTop=500\n")
         ruler.start()
         self.desktop.move_pointer(96, 100)
-        wait_until(lambda: self.readout() == "1.00 : 5.74", timeout=5, what="the first reading")
+        wait_until(lambda: self.readout() == "1.00 po : 5.74 po", timeout=5, what="the first reading")
         self.desktop.xdotool("windowminimize", "--sync", ruler.window)
         self.desktop.move_pointer(192, 100)
         self.desktop.xdotool("sleep", 1)  # firings while minimised
         self.desktop.xdotool("windowactivate", "--sync", ruler.window)
-        wait_until(lambda: self.readout() == "2.00 : 5.74", timeout=3, what="the reading after the minimised spell")
+        wait_until(lambda: self.readout() == "2.00 po : 5.74 po", timeout=3, what="the reading after the minimised spell")
 
 
 if __name__ == "__main__":

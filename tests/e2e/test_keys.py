@@ -72,9 +72,9 @@ class KeyTests:
 
     def test_ctrl_c_puts_the_readout_on_the_clipboard_and_the_primary_selection(self):
         for settings, spot, pointer, text in (
-                ("Top=500\n", HORIZONTAL_BARE_SPOT, (192, 100), "2.00 : 5.74"),
+                ("Top=500\n", HORIZONTAL_BARE_SPOT, (192, 100), "2.00 po : 5.74 po"),
                 ("HorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n", VERTICAL_BARE_SPOT, (10, 40),
-                 "40.00\n351.00")):
+                 "40 px\n351 px")):
             with self.subTest(text=text):
                 ruler = self.start(settings)
                 self.focus(ruler, spot)

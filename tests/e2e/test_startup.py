@@ -78,16 +78,25 @@ class HostileSettings(RulerTestCase):
 class HighResolutionDesktop(RulerTestCase):
     xft_dpi = 120
 
-    def test_window_keeps_its_pixels_while_the_inch_follows_the_desktop(self):
-        # Scale factors in the environment change nothing either.
-        ruler = self.ruler().start(env={"QT_SCALE_FACTOR": "2", "QT_SCREEN_SCALE_FACTORS": "1.5"})
-        self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
-        # An inch is now 120 pixels: whole inches at 0 and 120, a half at 60.
-        shot = wait_until(lambda: (lambda s: s if s.pixel(120, 41) == GREY else None)(
+    def test_the_window_is_drawn_at_the_desktops_scale_and_the_inch_follows_it(self):
+        ruler = self.ruler().start()
+        self.assertEqual(ruler.geometry(), (0, 0, 596, 64))  # 477 x 51 at 125 %
+        # An inch is 120 pixels: whole inches at 0 and 120, a half at 60; ticks 13 and 10 long.
+        shot = wait_until(lambda: (lambda s: s if s.pixel(120, 64 - 13) == GREY else None)(
             self.desktop.screenshot("dpi-120")), what="the 120-dpi scale")
-        self.assertNotEqual(shot.pixel(96, 41), GREY)
-        self.assertEqual(shot.pixel(60, 43), GREY)
-        self.assertNotEqual(shot.pixel(60, 42), GREY)
+        self.assertNotEqual(shot.pixel(120, 64 - 14), GREY)
+        self.assertNotEqual(shot.pixel(96, 64 - 13), GREY)
+        self.assertEqual(shot.pixel(60, 64 - 10), GREY)
+        self.assertNotEqual(shot.pixel(60, 64 - 11), GREY)
+
+    def test_a_scale_factor_the_desktop_asks_for_is_drawn_too(self):
+        ruler = self.ruler().start(env={"QT_SCALE_FACTOR": "1.6"})  # 120 dpi x 1.6: 200 %
+        self.assertEqual(ruler.geometry(), (0, 0, 954, 102))
+        ruler.proc.terminate()
+        self.assertEqual(ruler.wait_exit(), 0)
+        saved = ruler.read("Ruler1.ini")
+        self.assertIn("Width=954\nHeight=102\n", saved)
+        self.assertIn("WindowScale=200\n", saved)  # what the sizes were drawn at
 
 
 class FolderNames(RulerTestCase):

@@ -27,8 +27,10 @@ protected:
             }
             m_placedWith.reset();
             centre();
-        } else if (watched == m_handle && event->type() == QEvent::Expose) {
-            // By the first exposure the window manager has framed the window.
+        } else if (watched == m_handle && m_placedWith && m_placedWith->isNull() &&
+                   (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+            // The window manager frames the window once it is mapped, and says how
+            // only then: centred again once the frame is known.
             centre();
         }
         return false;
@@ -43,8 +45,15 @@ private:
         if (!screen) return;
         const QSize whole = m_window.size().grownBy(frame);
         const QRect area = screen->geometry();
-        // A top-level widget's position is its frame's.
-        m_window.move(area.x() + (area.width() - whole.width()) / 2, area.y() + (area.height() - whole.height()) / 2);
+        // Where the window itself goes, inside the frame, so that nothing depends
+        // on what the toolkit takes a position to include at the time.
+        const QPoint client(area.x() + (area.width() - whole.width()) / 2 + frame.left(),
+                            area.y() + (area.height() - whole.height()) / 2 + frame.top());
+        if (m_handle) {
+            m_handle->setPosition(client);
+        } else {
+            m_window.move(client);
+        }
     }
 
     QWidget& m_window;

@@ -599,7 +599,8 @@ void TFormRuler::PnBxTicksPaint(QPainter& painter) {
     {
         QtCanvas canvas(painter, m_state.scale.FScreenPPI, &m_scaleTexts);
         m_state.scale.FDivisions =
-            paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()})).divisions;
+            paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()}, m_env.decimalSeparator))
+                .divisions;
     }
     if (!std::exchange(m_stripPainted, true)) {
         traceStartup("first paint of the scale");
