@@ -122,6 +122,31 @@ TEST(ReadoutText, NoUnitOrNoFiniteValueNeverReadsInfOrNan) {
     }
 }
 
+TEST(ReadoutText, AnUnknownPointerReadsADashWhateverItsLastPlaceAndTheEdgeStays) {
+    struct Case {
+        UnitChecks units;
+        float zoom;
+        bool vertical;
+        const char* want;
+    };
+    for (const Case& c : {Case{kInches, 1.0f, false, "\u2014 : 5,74"},
+                          Case{kPixels, 0.5f, false, "\u2014 : 551,00"},
+                          Case{kCentimetres, 1.0f, true, "\u2014\n\r29,10"},  // right edge 1100
+                          Case{kNoUnit, 1.0f, false, "\u2014 : 551,00"},
+                          Case{kCustom, 0.0f, false, "\u2014 : -"}}) {  // no finite edge: still "-"
+        SCOPED_TRACE(c.want);
+        ReadoutInput in = horizontal(c.units, c.zoom, 192);
+        in.vertical = c.vertical;
+        in.pointerKnown = false;
+        EXPECT_EQ(readoutText(in, ','), c.want);
+        EXPECT_FALSE(readoutValues(in).along.has_value());
+        in.pointerX = kMin;  // a stale place, however far, changes nothing
+        EXPECT_EQ(readoutText(in, ','), c.want);
+        in.pointerKnown = true;
+        EXPECT_NE(readoutText(in, ',').rfind("\u2014", 0), 0u);  // known again: a number or "-"
+    }
+}
+
 TEST(ReadoutText, UsesTheGivenDecimalSeparator) {
     EXPECT_EQ(readoutText(horizontal(kInches, 1.0f, 192), ','), "2,00 : 5,74");
 }
