@@ -13,6 +13,7 @@ namespace zentrel {
 class HelpEngine;
 class XdgRegistry;
 class DetachedShell;
+class WaylandPointer;
 
 class Application final : public RulerServices {
 public:
@@ -27,7 +28,8 @@ public:
     // The full path of the running program file.
     [[nodiscard]] static std::filesystem::path exeName();
 
-    QPoint cursorPos() override;
+    std::optional<QPoint> cursorPos() override;
+    void followRealPlace(QWidget& window) override;
     void startProgram(const std::filesystem::path& program, const QStringList& arguments) override;
     void helpCommand(HelpCommand command, int data) override;
     void runCalculator(QWidget* owner) override;
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<HelpEngine> m_help;
     std::unique_ptr<XdgRegistry> m_fileTypes;
     std::unique_ptr<DetachedShell> m_shell;
+    // A Wayland session's pointer; none on X11, where the X server always knows it.
+    std::unique_ptr<WaylandPointer> m_wayland;
 };
 
 }  // namespace zentrel

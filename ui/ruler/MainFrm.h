@@ -158,7 +158,7 @@ private:
     DigitGlyphs m_scaleDigits;  // the scale font's digits, kept from one paint to the next
     QPixmap m_background;
     qint64 m_backgroundPicture = 0;  // the cache key of the profile it was stretched from
-    QPoint m_pointer;                // at the last readout firing
+    std::optional<QPoint> m_pointer;  // at the last readout firing; nullopt: unknown
     std::optional<ReadoutInput> m_reading;  // what LablPos shows
     bool m_readingWaits = false;     // fired while iconified: shown when the window comes back
 };
