@@ -10,12 +10,15 @@ name, which KWin's own platform plugin insists on), driven through the fake-inpu
 Wayland protocol by tests/e2e/helpers/fake_input.c.
 """
 
+import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
+from decimal import Decimal
 from pathlib import Path
 
 from harness import BINARY, HERE, Processes, wait_until
@@ -25,7 +28,7 @@ BUILD_DIR = Path(os.environ.get("ZENTREL_BUILD_DIR", BINARY.parents[1]))
 FAKE_INPUT = BUILD_DIR / "tests" / "e2e" / "zentrel_fake_input"
 # Linux input event codes, as the compositors' input interfaces take them.
 BTN_LEFT = 0x110
-KEY_RIGHT, KEY_DOWN, KEY_LEFTCTRL, KEY_C = 106, 108, 29, 46
+KEY_RIGHT, KEY_DOWN, KEY_LEFTSHIFT = 106, 108, 42
 
 
 def missing_programs(*names):
@@ -51,6 +54,7 @@ class WaylandDesktop:
         bus = procs.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=base,
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         base["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
         self.env = base
         if pipewire:
             self.background(["pipewire"], "pipewire")
@@ -90,10 +94,21 @@ class WaylandDesktop:
         get = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
         return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
 
-    def start_terminal(self, maximized=True):
-        """A native Wayland window: a terminal, maximised so that it lies under any point asked for."""
-        return self.background(["weston-terminal", *(["--maximized"] if maximized else [])], "terminal",
-                               env=dict(self.env, WAYLAND_DISPLAY=self.wayland_display))
+    def start_terminal(self):
+        """A native Wayland window: a terminal, maximised so that it lies under any point asked
+        for; returned once it has drawn its first frame for the compositor."""
+        log = self.runtime / "terminal.log"
+        env = dict(self.env, WAYLAND_DISPLAY=self.wayland_display, WAYLAND_DEBUG="client")
+        proc = self.background(["weston-terminal", "--maximized"], "terminal", env=env)
+        # The protocol log: the compositor's configure acknowledged, then a buffer committed.
+        def drawn():
+            text = log.read_text(errors="replace") if log.exists() else ""
+            configured = text.find(".ack_configure(")
+            return configured >= 0 and re.search(r"wl_surface@\d+\.commit\(", text[configured:])
+        wait_until(lambda: drawn() or proc.poll() is not None, timeout=30, what="the terminal's first frame")
+        if proc.poll() is not None:
+            raise RuntimeError("weston-terminal ended:\n" + log.read_text(errors="replace")[-2000:])
+        return proc
 
     # Input, as the compositor receives it from a real device.
     def move_pointer(self, x, y):
@@ -123,8 +138,8 @@ class Mutter(WaylandDesktop):
     def __init__(self, procs):
         super().__init__(procs, pipewire=True)
         self.env.update(XCURSOR_THEME="Adwaita", XCURSOR_SIZE="24")
-        self.proc = procs.start(["mutter", "--headless", "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}", "--wayland"],
-                                env=self.env, cwd=self.runtime, stdout=open(self.log, "ab"), stderr=subprocess.STDOUT)
+        self.proc = self.background(["mutter", "--headless", "--virtual-monitor", f"{SCREEN[0]}x{SCREEN[1]}",
+                                     "--wayland"], self.name)
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline and self.proc.poll() is None:
             match = re.search(r"Using public X11 display (:\d+)", self.log_text())
@@ -172,6 +187,10 @@ class MutterRemoteDesktop:
         self.stream = self._call("org.gnome.Mutter.ScreenCast", cast, "org.gnome.Mutter.ScreenCast.Session",
                                  "RecordMonitor", GLib.Variant("(sa{sv})", ("", {})))[0]
         self.call("Start", None)
+        # The first key of a new virtual keyboard is lost on its way to XWayland; a Shift
+        # alone, which no window here acts on, goes first.
+        for pressed in (True, False):
+            self.call("NotifyKeyboardKeycode", "(ub)", KEY_LEFTSHIFT, pressed)
 
     def _has(self, name):
         return self._call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
@@ -200,10 +219,10 @@ class KWin(WaylandDesktop):
         where = self.runtime / "display"
         # Fake input is offered to every client, as a test needs it, not only to trusted ones.
         env = dict(self.env, KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
-        self.proc = procs.start([str(copy), "--virtual", "--xwayland", "--width", str(SCREEN[0]), "--height",
-                                 str(SCREEN[1]), "--socket", self.wayland_display,
-                                 f"sh -c 'printf %s \"$DISPLAY\" > {where}'"],
-                                env=env, cwd=self.runtime, stdout=open(self.log, "ab"), stderr=subprocess.STDOUT)
+        # The program KWin starts once XWayland is up says where XWayland is.
+        self.proc = self.background([str(copy), "--virtual", "--xwayland", "--width", str(SCREEN[0]), "--height",
+                                     str(SCREEN[1]), "--socket", self.wayland_display,
+                                     f"sh -c 'printf %s \"$DISPLAY\" > {where}'"], self.name, env=env)
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline and self.proc.poll() is None:
             if where.exists() and where.read_text():
@@ -232,3 +251,68 @@ class KWin(WaylandDesktop):
 
     def key(self, code, pressed):
         self._send(f"key {code} {int(pressed)}")
+
+
+class SessionRuler:
+    """A copy of the program in a scratch folder, started in a Wayland session
+    (`env`, with XWayland's DISPLAY; `x` runs an X11 tool there), in French, read
+    back as a screen reader hears it."""
+
+    def __init__(self, procs, env, x, folder):
+        self.procs, self.x, self.folder = procs, x, Path(folder)
+        self.env = dict(env, LANG="fr_FR.UTF-8", LC_ALL="", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
+        self.exe = self.folder / "zentrel"
+        shutil.copy2(BINARY, self.exe)
+        self.proc = None
+        self.window = None
+
+    def start(self, settings=None):
+        if settings is not None:
+            (self.folder / "Ruler1.ini").write_text(settings)
+        log = open(self.folder / "stderr.log", "ab")
+        self.proc = self.procs.start([str(self.exe)], cwd="/", env=self.env, stdout=log, stderr=log)
+        log.close()
+        # XWayland starts with its first client, which may take a few seconds.
+        self.window = wait_until(lambda: (self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+                                                 "--name", "^Zentrel$").split() or [None])[0],
+                                 timeout=60, what="the ruler on XWayland")
+        return self
+
+    def log(self):
+        path = self.folder / "stderr.log"
+        return path.read_text(errors="replace") if path.exists() else ""
+
+    def readout(self):
+        """The readout as a screen reader says it; None until the ruler is on the accessibility bus."""
+        out = subprocess.run(["/usr/bin/python3", str(HERE / "atspi_dump.py"), "zentrel"], env=self.env,
+                             capture_output=True, text=True, timeout=60)
+        if out.returncode == 3:
+            return None
+        if out.returncode != 0:
+            raise RuntimeError(f"reading the accessible tree failed:\n{out.stderr}")
+        labels = [n["name"] for n in json.loads(out.stdout) if n.get("description") == "Position du pointeur"]
+        return labels[0] if labels else None
+
+    def wait_readout(self, want, what, timeout=20):
+        seen = []
+
+        def matches():
+            seen.append(self.readout())
+            return want(seen[-1]) if callable(want) else seen[-1] == want
+        try:
+            wait_until(matches, timeout=timeout, interval=0.2, what=what)
+        except AssertionError as e:
+            raise AssertionError(f"{e}; the readout said {seen[-3:]}") from None
+        return seen[-1]
+
+    def end(self):
+        """A logout's SIGTERM: the ruler closes as "Quitter" does and saves its settings."""
+        self.proc.send_signal(signal.SIGTERM)
+        self.proc.wait(timeout=30)
+        return (self.folder / "Ruler1.ini").read_text()
+
+
+def inches(pixels):
+    """A position in inches at 96 pixels per inch, as the French readout writes it."""
+    hundredths = int(Decimal(pixels * 100) / Decimal(96) + Decimal("0.5"))  # halves away from zero
+    return f"{hundredths // 100},{hundredths % 100:02d}"
