@@ -69,6 +69,8 @@ int main(int argc, char* argv[]) {
         static_cast<int32_t>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
     environment.decimalSeparator = regionalDecimalSeparator();
     environment.at = start.line.at;
+    app.followDesktopPointer(environment.settingsFolder.empty() ? environment.exeName.parent_path()
+                                                                : environment.settingsFolder);
 
     zentrel::TFormRuler ruler(app, std::move(environment));
     QObject::connect(&endings, &zentrel::TerminationSignals::received, &ruler, [&app, &ruler] {

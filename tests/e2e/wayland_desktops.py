@@ -155,6 +155,16 @@ class Mutter(WaylandDesktop):
         if self.display:
             self.remote = MutterRemoteDesktop(self.env["DBUS_SESSION_BUS_ADDRESS"])
 
+    def start_portal(self, state_file):
+        """The screen-cast portal, a stand-in over Mutter's own cast (tests/e2e/helpers/fake_portal.py)."""
+        with open(self.runtime / "portal.log", "ab") as log:
+            proc = self.procs.start(["/usr/bin/python3", str(HERE / "helpers" / "fake_portal.py"), str(state_file)],
+                                    env=self.env, stdout=subprocess.PIPE, stderr=log, text=True)
+        if proc.stdout.readline().strip() != "ready":
+            raise RuntimeError("the stand-in portal did not start:\n" + (self.runtime / "portal.log").read_text())
+        proc.stdout.close()
+        return proc
+
     def move_pointer(self, x, y):
         self.remote.call("NotifyPointerMotionAbsolute", "(sdd)", self.remote.stream, float(x), float(y))
 
@@ -302,7 +312,7 @@ class SessionRuler:
         try:
             wait_until(matches, timeout=timeout, interval=0.2, what=what)
         except AssertionError as e:
-            raise AssertionError(f"{e}; the readout said {seen[-3:]}") from None
+            raise AssertionError(f"{e}; the readout said {seen[-3:]}; the ruler said:\n{self.log()[-1500:]}") from None
         return seen[-1]
 
     def end(self):

@@ -24,13 +24,15 @@ Application::Application(QString title, QString helpFile)
     : m_title(std::move(title)),
       m_help(std::make_unique<HelpEngine>(exeName(), helpFile.toStdString())),
       m_fileTypes(std::make_unique<XdgRegistry>(XdgBaseDirs::current())),
-      m_shell(std::make_unique<DetachedShell>()) {
+      m_shell(std::make_unique<DetachedShell>()) {}
+
+void Application::followDesktopPointer(const std::filesystem::path& settingsFolder) {
     const QByteArray type = qgetenv("XDG_SESSION_TYPE");
     const QByteArray display = qgetenv("WAYLAND_DISPLAY");
     // On X11 nothing more: no bus, no PipeWire, the X server's pointer as ever.
     if (sessionKindOf(type.toStdString(), display.toStdString()) == SessionKind::Wayland &&
         QGuiApplication::platformName() == QLatin1String("xcb")) {
-        m_wayland = std::make_unique<WaylandPointer>();
+        m_wayland = std::make_unique<WaylandPointer>(settingsFolder);
     }
 }
 

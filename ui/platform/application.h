@@ -25,6 +25,10 @@ public:
 
     [[nodiscard]] const QString& title() const { return m_title; }
 
+    // In a Wayland session, starts asking the desktop where the pointer is (see
+    // WaylandPointer), remembering a consent in `settingsFolder`; on X11, nothing.
+    void followDesktopPointer(const std::filesystem::path& settingsFolder);
+
     // The full path of the running program file.
     [[nodiscard]] static std::filesystem::path exeName();
 

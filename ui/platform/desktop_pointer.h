@@ -18,8 +18,9 @@ public:
     [[nodiscard]] virtual std::optional<QPoint> position() const = 0;
 
 signals:
-    // The interface did not answer, refused, or went away; said once, with why.
-    void failed(const QString& why);
+    // The interface did not answer, or went away; said once, with why. `refused`:
+    // the user said no, and no other interface may be asked in their place.
+    void failed(const QString& why, bool refused = false);
 };
 
 }  // namespace zentrel

@@ -18,7 +18,7 @@ TEST(WaylandPointer, WithoutTheDesktopOnlyAMovingXPointerCounts) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zentrel-test-bus");
     if (QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "a session bus was reached before this test";
     QCursor::setPos(40, 50);
-    WaylandPointer pointer;
+    WaylandPointer pointer("/nonexistent");
     // Where the X server last saw the pointer, maybe long ago.
     EXPECT_EQ(pointer.read(), std::nullopt);
     EXPECT_EQ(pointer.read(), std::nullopt);
