@@ -8,7 +8,7 @@ import unittest
 
 from harness import wait_until
 from wayland_desktops import Mutter, inches
-from wayland_session_checks import DASH, SessionChecks
+from wayland_session_checks import DASH, SessionChecks, hand_moving
 
 
 class UnderMutter(SessionChecks, unittest.TestCase):
@@ -63,8 +63,9 @@ class ThroughThePortal(UnderMutter):
         self.desktop.start_terminal()
         ruler = self.ruler("[Settings]\nLeft=0\nTop=300\n")
         wait_until(lambda: "did not allow" in ruler.log(), what="the refusal")
-        self.desktop.move_pointer(400, 320)  # on the ruler: X11 sees it move
-        ruler.wait_readout(f"{inches(400)} : {inches(351)}", what="the readout on the ruler")
+        with hand_moving(self.desktop, 400, 320):  # on the ruler, moving: XWayland follows it
+            ruler.wait_readout(lambda shown: shown in (f"{inches(400)} : {inches(351)}", f"{inches(401)} : {inches(351)}"),
+                               what="the readout on the ruler")
         self.desktop.move_pointer(1500, 900)  # over the terminal: nobody may say
         ruler.wait_readout(f"{DASH} : {inches(351)}", what="a dash over the native window")
         # Mutter's own cast would go round the user's no: it is not asked.

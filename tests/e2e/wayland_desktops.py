@@ -246,6 +246,12 @@ class KWin(WaylandDesktop):
             if self.input.stdout.readline().strip() != "ready":
                 raise RuntimeError("the fake-input helper could not reach KWin")
 
+    def cleanup(self):
+        if self.input:
+            self.input.stdin.close()  # the helper ends at the end of its input
+            self.input.stdout.close()
+        super().cleanup()
+
     def _send(self, line):
         self.input.stdin.write(line + "\n")
         self.input.stdin.flush()

@@ -4,8 +4,10 @@ compositor's input interfaces, a native Wayland terminal lies beneath, and the
 readout is read as a screen reader hears it.
 """
 
+import contextlib
 import shutil
 import tempfile
+import threading
 from pathlib import Path
 
 from harness import Processes, wait_until
@@ -13,6 +15,26 @@ from wayland_desktops import (BTN_LEFT, KEY_DOWN, KEY_RIGHT, SessionRuler, inche
 
 RULER = (477, 51)
 DASH = "\u2014"
+
+
+@contextlib.contextmanager
+def hand_moving(desktop, x, y):
+    """A hand that keeps the pointer moving by a pixel about x,y, as long as the block lasts."""
+    stop = threading.Event()
+
+    def move():
+        step = 0
+        while not stop.wait(0.1):
+            step ^= 1
+            desktop.move_pointer(x + step, y)
+    mover = threading.Thread(target=move)
+    desktop.move_pointer(x, y)
+    mover.start()
+    try:
+        yield
+    finally:
+        stop.set()
+        mover.join()
 
 
 class SessionChecks:
