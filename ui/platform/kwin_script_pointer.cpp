@@ -3,33 +3,18 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 #include <functional>
+
+#include "ui/platform/dbus_answer.h"
 
 namespace zentrel {
 namespace {
 
 const QString kKWin = QStringLiteral("org.kde.KWin");
 const QString kScripting = QStringLiteral("org.kde.kwin.Scripting");
-
-// An answer in the background: `done` gets the reply, or `fail` the error.
-template <typename Done>
-void whenAnswered(QObject* owner, const QDBusMessage& call, Done done, std::function<void(QString)> fail) {
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000), owner);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner, [watcher, done, fail] {
-        watcher->deleteLater();
-        const QDBusMessage reply = watcher->reply();
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            fail(reply.errorName() + ": " + reply.errorMessage());
-        } else {
-            done(reply);
-        }
-    });
-}
 
 std::optional<int> number(const QVariant& v) {
     bool ok = false;

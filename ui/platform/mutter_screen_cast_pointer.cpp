@@ -3,11 +3,12 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
+
+#include "ui/platform/dbus_answer.h"
 
 namespace zentrel {
 namespace {
@@ -15,20 +16,6 @@ namespace {
 const QString kMutter = QStringLiteral("org.gnome.Mutter.ScreenCast");
 const QString kSessionInterface = QStringLiteral("org.gnome.Mutter.ScreenCast.Session");
 constexpr uint kCursorAsMetadata = 2;  // Mutter's cursor-mode: 0 hidden, 1 drawn in the frames, 2 metadata
-
-void whenAnswered(QObject* owner, const QDBusMessage& call, std::function<void(const QDBusMessage&)> done,
-                  std::function<void(const QString&)> fail) {
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000), owner);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner, [watcher, done, fail] {
-        watcher->deleteLater();
-        const QDBusMessage reply = watcher->reply();
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            fail(reply.errorName() + ": " + reply.errorMessage());
-        } else {
-            done(reply);
-        }
-    });
-}
 
 QString pathIn(const QDBusMessage& reply) { return reply.arguments().value(0).value<QDBusObjectPath>().path(); }
 
