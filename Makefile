@@ -9,7 +9,7 @@ FUZZ_TARGETS = settings graduation readout
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	QT_QPA_PLATFORM=offscreen
 
-.PHONY: setup configure build run test test-sanitized fuzz package bench clean
+.PHONY: setup configure build run test test-wayland test-sanitized fuzz package bench clean
 
 setup:
 	bash scripts/setup.sh
@@ -26,8 +26,16 @@ run: configure
 	$(BUILD)/app/zentrel
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE wayland-desktop
 	$(MAKE) test-sanitized
+
+# The ruler in the desktops' own Wayland sessions: headless Mutter and KWin, and
+# weston, once scripts/setup-wayland.sh has installed them (about 300 MB).
+test-wayland:
+	bash scripts/setup-wayland.sh
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENTREL_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target zentrel zentrel_fake_input
+	cd $(BUILD) && ctest --output-on-failure -R '^e2e_wayland'
 
 # The core and widget tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: setup

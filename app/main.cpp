@@ -78,6 +78,8 @@ int main(int argc, char* argv[]) {
     environment.screenScale = [desktopScale](const QScreen* screen) { return desktopScale.of(screen); };
     environment.decimalSeparator = regionalDecimalSeparator();
     environment.at = start.line.at;
+    app.followDesktopPointer(environment.settingsFolder.empty() ? environment.exeName.parent_path()
+                                                                : environment.settingsFolder);
 
     zentrel::traceStartup("environment");
     zentrel::TFormRuler ruler(app, std::move(environment));

@@ -133,7 +133,7 @@ void paintBenchmark(benchmark::State& state, const TickStrip& strip) {
 class MovingPointer final : public test::FakeServices {
 public:
     explicit MovingPointer(bool moving) : m_moving(moving) {}
-    QPoint cursorPos() override {
+    std::optional<QPoint> cursorPos() override {
         const int step = m_moving ? ++m_reads % 300 : 0;
         return QCursor::pos() + QPoint(step, step);  // a new reading whichever way the ruler lies
     }

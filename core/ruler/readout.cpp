@@ -34,9 +34,11 @@ std::string formatOrDash(std::optional<double> value, char decimalSeparator) {
     return value ? formatReadoutNumber(*value, decimalSeparator) : std::string(kNoValue);
 }
 
-}  // namespace
+std::string joinReadout(const std::string& along, const std::string& edge, bool vertical) {
+    return along + (vertical ? "\n\r" : " : ") + edge;
+}
 
-ReadoutValues readoutValues(const ReadoutInput& in) {
+ReadoutValues valuesFor(const ReadoutInput& in) {
     // 64 bits: a pointer at one end of the int32 range and the window at the other.
     const int64_t along = in.vertical ? int64_t{in.pointerY} - in.top : int64_t{in.pointerX} - in.left;
     const int64_t edge = in.vertical ? int64_t{in.left} + in.width : int64_t{in.top} + in.height;
@@ -67,6 +69,14 @@ ReadoutValues readoutValues(const ReadoutInput& in) {
     return {toDouble(a), toDouble(e)};
 }
 
+}  // namespace
+
+ReadoutValues readoutValues(const ReadoutInput& in) {
+    ReadoutValues values = valuesFor(in);
+    if (!in.pointerKnown) values.along.reset();
+    return values;
+}
+
 std::string formatReadoutNumber(double value, char decimalSeparator) {
     if (!std::isfinite(value)) return kNoValue;
     // Exact (see the static_asserts), so roundl sees the true half and sends it away
@@ -87,13 +97,14 @@ std::string formatReadoutNumber(double value, char decimalSeparator) {
 }
 
 std::string readoutText(const ReadoutValues& values, bool vertical, char decimalSeparator) {
-    const std::string along = formatOrDash(values.along, decimalSeparator);
-    const std::string edge = formatOrDash(values.edge, decimalSeparator);
-    return along + (vertical ? "\n\r" : " : ") + edge;
+    return joinReadout(formatOrDash(values.along, decimalSeparator), formatOrDash(values.edge, decimalSeparator),
+                       vertical);
 }
 
 std::string readoutText(const ReadoutInput& input, char decimalSeparator) {
-    return readoutText(readoutValues(input), input.vertical, decimalSeparator);
+    const ReadoutValues values = readoutValues(input);
+    if (input.pointerKnown) return readoutText(values, input.vertical, decimalSeparator);
+    return joinReadout(kUnknownPointerText, formatOrDash(values.edge, decimalSeparator), input.vertical);
 }
 
 std::string unitSymbol(const RulerScale& scale) {
@@ -119,7 +130,8 @@ std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator
         }
         return text + " " + unit;
     };
-    return withUnit(values.along) + (input.vertical ? "\n" : " : ") + withUnit(values.edge);
+    const std::string along = input.pointerKnown ? withUnit(values.along) : std::string(kUnknownPointerText);
+    return along + (input.vertical ? "\n" : " : ") + withUnit(values.edge);
 }
 
 BannerTick nextBannerTick(int32_t ticks) {

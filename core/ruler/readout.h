@@ -4,6 +4,8 @@
 //
 // Unreadable values: no unit checked reads as plain pixels (a and e as they are);
 // a value with no finite result (zero or NaN zoom, a custom unit of 0) reads "-".
+// A pointer whose place nobody knows (a Wayland session where nothing tells it)
+// reads "—" (U+2014), never the last place seen; the edge value stays.
 
 #include <cstdint>
 #include <optional>
@@ -24,10 +26,15 @@ struct ReadoutInput {
     int32_t height = 0;
     int32_t pointerX = 0;
     int32_t pointerY = 0;
+    bool pointerKnown = true;  // false: pointerX and pointerY mean nothing, the pointer's value reads "—"
     bool operator==(const ReadoutInput&) const = default;
 };
 
-// The two numbers in the unit in force; nullopt where there is no finite value.
+// What the readout shows for a pointer whose place is unknown.
+inline constexpr char kUnknownPointerText[] = "\u2014";
+
+// The two numbers in the unit in force; nullopt where there is no finite value
+// (and, for the pointer's, where its place is unknown).
 struct ReadoutValues {
     std::optional<double> along;  // the pointer from the ruler's start
     std::optional<double> edge;   // the outer edge: bottom (horizontal) or right (vertical)

@@ -4,6 +4,8 @@ Weston's X window manager places a window where its map request asks unless that
 place is 0,0, which it takes for "no place asked" (it ignores the position hints
 themselves); it frames every managed window in a transparent 32-pixel shadow
 margin, inside which the window keeps its own pixels, with no title bar or border.
+It tells the window nothing of the place it chose: the ruler learns it from the X
+server. Weston offers no interface that says where the pointer is.
 """
 
 import os
@@ -16,6 +18,7 @@ import unittest
 from pathlib import Path
 
 from harness import BINARY, RUN_ARTIFACTS, Processes, Screenshot, wait_until
+from wayland_desktops import SessionRuler, inches
 
 RULER = (477, 51)
 SCREEN = (1280, 1024)
@@ -34,6 +37,11 @@ class Weston:
         base = {k: v for k, v in os.environ.items()
                 if not k.startswith(("QT_", "DBUS_", "XDG_SESSION", "WAYLAND_", "DISPLAY"))}
         base["XDG_RUNTIME_DIR"] = str(self.runtime)
+        # A session bus of its own, for the accessibility bus the readout is read over.
+        bus = procs.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=base,
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        base["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
         self.proc = procs.start(
             ["weston", "--backend=headless-backend.so", "--xwayland", "--use-pixman", "--debug", "--no-config",
              f"--socket={self.socket}", f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", f"--log={self.log}"],
@@ -143,6 +151,18 @@ class UnderWeston(unittest.TestCase):
         left, top = self.assert_shown_unframed(window, "weston-first-start")
         self.assertEqual(self.geometry(window), (left, top, *RULER))
         self.assertTrue(0 <= left <= SCREEN[0] - RULER[0] and 0 <= top <= SCREEN[1] - RULER[1], (left, top))
+
+    def test_the_ruler_knows_the_place_weston_gave_it(self):
+        # Asked for 0,0, which weston reads as no place asked: it places the ruler
+        # where it likes and says nothing. The readout's edge value and the saved
+        # place are those of the real place; nothing says where the pointer is.
+        ruler = SessionRuler(self.procs, self.weston.env, self.weston.x, self.scratch).start()
+        left, top = self.assert_shown_unframed(ruler.window, "weston-real-place")
+        self.assertNotEqual((left, top), (0, 0))
+        ruler.wait_readout(f"\u2014 : {inches(top + RULER[1])}", what="the real place's edge, and no pointer value")
+        settings = ruler.end()
+        self.assertRegex(settings, rf"(?m)^Left={left}\r?$")
+        self.assertRegex(settings, rf"(?m)^Top={top}\r?$")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,10 @@
 
 #include "ui/dialogs/calculator_dialog.h"
 #include "ui/dialogs/font_dialog.h"
+#include "core/app/session_kind.h"
 #include "ui/platform/help_engine.h"
+#include "ui/platform/real_place.h"
+#include "ui/platform/wayland_pointer.h"
 #include "ui/web/detached_shell.h"
 #include "core/web/xdg_registry.h"
 
@@ -22,6 +25,16 @@ Application::Application(QString title, QString helpFile)
       m_help(std::make_unique<HelpEngine>(exeName(), helpFile.toStdString())),
       m_fileTypes(std::make_unique<XdgRegistry>(XdgBaseDirs::current())),
       m_shell(std::make_unique<DetachedShell>()) {}
+
+void Application::followDesktopPointer(const std::filesystem::path& settingsFolder) {
+    const QByteArray type = qgetenv("XDG_SESSION_TYPE");
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    // On X11 nothing more: no bus, no PipeWire, the X server's pointer as ever.
+    if (sessionKindOf(type.toStdString(), display.toStdString()) == SessionKind::Wayland &&
+        QGuiApplication::platformName() == QLatin1String("xcb")) {
+        m_wayland = std::make_unique<WaylandPointer>(settingsFolder);
+    }
+}
 
 Application::~Application() = default;
 
@@ -34,7 +47,14 @@ std::filesystem::path Application::exeName() {
     return exe;
 }
 
-QPoint Application::cursorPos() { return QCursor::pos(); }
+std::optional<QPoint> Application::cursorPos() {
+    if (m_wayland) return m_wayland->read();
+    return QCursor::pos();
+}
+
+void Application::followRealPlace(QWidget& window) {
+    if (m_wayland) zentrel::followRealPlace(window);
+}
 
 void Application::startProgram(const std::filesystem::path& program, const QStringList& arguments) {
     QProcess::startDetached(QFile::decodeName(program.c_str()), arguments);

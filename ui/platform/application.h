@@ -13,6 +13,7 @@ namespace zentrel {
 class HelpEngine;
 class XdgRegistry;
 class DetachedShell;
+class WaylandPointer;
 
 class Application final : public RulerServices {
 public:
@@ -24,10 +25,15 @@ public:
 
     [[nodiscard]] const QString& title() const { return m_title; }
 
+    // In a Wayland session, starts asking the desktop where the pointer is (see
+    // WaylandPointer), remembering a consent in `settingsFolder`; on X11, nothing.
+    void followDesktopPointer(const std::filesystem::path& settingsFolder);
+
     // The full path of the running program file.
     [[nodiscard]] static std::filesystem::path exeName();
 
-    QPoint cursorPos() override;
+    std::optional<QPoint> cursorPos() override;
+    void followRealPlace(QWidget& window) override;
     void startProgram(const std::filesystem::path& program, const QStringList& arguments) override;
     void helpCommand(HelpCommand command, int data) override;
     void runCalculator(QWidget* owner) override;
@@ -47,6 +53,8 @@ private:
     std::unique_ptr<HelpEngine> m_help;
     std::unique_ptr<XdgRegistry> m_fileTypes;
     std::unique_ptr<DetachedShell> m_shell;
+    // A Wayland session's pointer; none on X11, where the X server always knows it.
+    std::unique_ptr<WaylandPointer> m_wayland;
 };
 
 }  // namespace zentrel

@@ -26,8 +26,12 @@ class RulerServices {
 public:
     virtual ~RulerServices() = default;
 
-    // The pointer on the screen, wherever it is.
-    [[nodiscard]] virtual QPoint cursorPos() = 0;
+    // The pointer on the screen, wherever it is; nullopt when nobody can say where
+    // (a Wayland session whose desktop does not tell, the pointer off X11 windows).
+    [[nodiscard]] virtual std::optional<QPoint> cursorPos() = 0;
+    // Tells the window where it really lies when the desktop placed it without
+    // saying so (a Wayland compositor placing an XWayland window); nothing on X11.
+    virtual void followRealPlace(QWidget& window) = 0;
     // Starts a program as a process of its own, with an argument vector and no shell.
     virtual void startProgram(const std::filesystem::path& program, const QStringList& arguments) = 0;
     virtual void helpCommand(HelpCommand command, int data) = 0;

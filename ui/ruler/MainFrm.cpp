@@ -722,6 +722,7 @@ void TFormRuler::TimrCoordsTimer() {
         b->setActive(false);
         b->setGlyphNum(0);
     }
+    m_services.followRealPlace(*this);  // the edge's value from where the window really is
     m_pointer = m_services.cursorPos();
     // Iconified, nothing shows: the reading waits for the window to come back.
     m_readingWaits = iconified();
@@ -742,7 +743,9 @@ void TFormRuler::showReadout() {
 
 void TFormRuler::showReading() {
     m_readingWaits = false;
-    const ReadoutInput in = readoutInputOf(m_state, bounds(), {m_pointer.x(), m_pointer.y()});
+    const QPoint pointer = m_pointer.value_or(QPoint());
+    ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
+    in.pointerKnown = m_pointer.has_value();
     if (in == m_reading) return;  // the same reading: nothing to write, nothing to paint
     m_reading = in;
     // The label breaks its line at the line feed; the carriage return has nothing to show.

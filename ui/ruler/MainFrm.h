@@ -182,7 +182,7 @@ private:
     TextPictures m_scaleTexts;  // the scale's numbers, kept from one paint to the next
     QPixmap m_background;
     qint64 m_backgroundPicture = 0;  // the cache key of the profile it was stretched from
-    QPoint m_pointer;                // at the last readout firing
+    std::optional<QPoint> m_pointer;  // at the last readout firing; nullopt: unknown
     std::optional<ReadoutInput> m_reading;  // what LablPos shows
     bool m_readingWaits = false;     // fired while iconified: shown when the window comes back
 };

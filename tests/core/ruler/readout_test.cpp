@@ -90,6 +90,8 @@ TEST(ReadoutText, ReadsTheUnitInForce) {
 
 // What Ctrl+C copies and a screen reader says: each number with its unit.
 TEST(ReadoutText, CopiedAndSpokenWithTheUnit) {
+    ReadoutInput unknown = horizontal(kCentimetres, 1.0f, 96);
+    unknown.pointerKnown = false;
     ReadoutInput standing = horizontal(kCentimetres, 1.0f, 96);
     standing.vertical = true;
     standing.pointerY = standing.top + 96;
@@ -102,7 +104,8 @@ TEST(ReadoutText, CopiedAndSpokenWithTheUnit) {
                           Case{"the custom unit", horizontal(kCustom, 2.0f, 50, 10), ',', "2,50 u : 27,55 u"},
                           Case{"no unit: plain pixels", horizontal(kNoUnit, 1.0f, 7), ',', "7 px : 551 px"},
                           Case{"no value", horizontal(kCustom, 1.0f, 7, 0), ',', "- : -"},
-                          Case{"standing: two lines", standing, ',', "2,54 cm\n29,10 cm"}}) {
+                          Case{"standing: two lines", standing, ',', "2,54 cm\n29,10 cm"},
+                          Case{"the pointer unknown", unknown, ',', "\u2014 : 14,58 cm"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readoutTextWithUnit(c.input, c.separator), c.want);
     }
@@ -139,6 +142,31 @@ TEST(ReadoutText, NoUnitOrNoFiniteValueNeverReadsInfOrNan) {
         EXPECT_EQ(text, c.expected);
         EXPECT_EQ(text.find("inf"), std::string::npos);
         EXPECT_EQ(text.find("nan"), std::string::npos);
+    }
+}
+
+TEST(ReadoutText, AnUnknownPointerReadsADashWhateverItsLastPlaceAndTheEdgeStays) {
+    struct Case {
+        UnitChecks units;
+        float zoom;
+        bool vertical;
+        const char* want;
+    };
+    for (const Case& c : {Case{kInches, 1.0f, false, "\u2014 : 5,74"},
+                          Case{kPixels, 0.5f, false, "\u2014 : 551,00"},
+                          Case{kCentimetres, 1.0f, true, "\u2014\n\r29,10"},  // right edge 1100
+                          Case{kNoUnit, 1.0f, false, "\u2014 : 551,00"},
+                          Case{kCustom, 0.0f, false, "\u2014 : -"}}) {  // no finite edge: still "-"
+        SCOPED_TRACE(c.want);
+        ReadoutInput in = horizontal(c.units, c.zoom, 192);
+        in.vertical = c.vertical;
+        in.pointerKnown = false;
+        EXPECT_EQ(readoutText(in, ','), c.want);
+        EXPECT_FALSE(readoutValues(in).along.has_value());
+        in.pointerX = kMin;  // a stale place, however far, changes nothing
+        EXPECT_EQ(readoutText(in, ','), c.want);
+        in.pointerKnown = true;
+        EXPECT_NE(readoutText(in, ',').rfind("\u2014", 0), 0u);  // known again: a number or "-"
     }
 }
 

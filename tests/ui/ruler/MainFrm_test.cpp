@@ -177,6 +177,26 @@ TEST_F(MainFormTest, TimerWritesTheReadout) {
     form->close();
 }
 
+TEST_F(MainFormTest, APointerNobodyKnowsReadsADashNeverItsLastPlace) {
+    writeSettings("Top=500\n");
+    const auto form = create();
+    struct Step {
+        std::optional<QPoint> pointer;
+        const char* want;
+    };
+    for (const Step& step : {Step{QPoint(192, 10), "2.00 : 5.74"},
+                             Step{std::nullopt, "\u2014 : 5.74"},  // it left the X11 windows: no number, the edge stays
+                             Step{std::nullopt, "\u2014 : 5.74"},
+                             Step{QPoint(96, 10), "1.00 : 5.74"}}) {
+        services.pointer = step.pointer;
+        form->TimrCoordsTimer();
+        EXPECT_EQ(form->LablPos->text(), QString::fromUtf8(step.want));
+    }
+    // Each firing first lets the window learn where the desktop really put it.
+    EXPECT_EQ(services.realPlaceChecks, 4);
+    form->close();
+}
+
 // Every component's bounds and visibility, to compare layouts.
 std::vector<std::pair<QRect, bool>> layoutOf(const TFormRuler& form) {
     std::vector<std::pair<QRect, bool>> out;

@@ -12,7 +12,8 @@ namespace zentrel::test {
 
 class FakeServices : public RulerServices {
 public:
-    QPoint pointer{0, 0};
+    std::optional<QPoint> pointer = QPoint(0, 0);  // nullopt: nobody knows where it is
+    int realPlaceChecks = 0;
     bool fontChosen = false;  // the font dialog's answer; confirming picks "Liberation Serif"
 
     std::vector<std::pair<HelpCommand, int>> helpRequests;
@@ -24,7 +25,8 @@ public:
     FakeRegistry fileTypes;
     FakeShell shell;
 
-    QPoint cursorPos() override { return pointer; }
+    std::optional<QPoint> cursorPos() override { return pointer; }
+    void followRealPlace(QWidget&) override { ++realPlaceChecks; }
     void startProgram(const std::filesystem::path& program, const QStringList& arguments) override {
         programsStarted.emplace_back(program, arguments);
     }

@@ -1,0 +1,118 @@
+"""What must hold for the ruler in a desktop's own Wayland session, checked the same
+way under each headless compositor: the real pointer and keyboard come through the
+compositor's input interfaces, a native Wayland terminal lies beneath, and the
+readout is read as a screen reader hears it.
+"""
+
+import contextlib
+import shutil
+import tempfile
+import threading
+from pathlib import Path
+
+from harness import Processes, wait_until
+from wayland_desktops import (BTN_LEFT, KEY_DOWN, KEY_RIGHT, SessionRuler, inches, missing_programs)
+
+RULER = (477, 51)
+DASH = "\u2014"
+
+
+@contextlib.contextmanager
+def hand_moving(desktop, x, y):
+    """A hand that keeps the pointer moving by a pixel about x,y, as long as the block lasts."""
+    stop = threading.Event()
+
+    def move():
+        step = 0
+        while not stop.wait(0.1):
+            step ^= 1
+            desktop.move_pointer(x + step, y)
+    mover = threading.Thread(target=move)
+    desktop.move_pointer(x, y)
+    mover.start()
+    try:
+        yield
+    finally:
+        stop.set()
+        mover.join()
+
+
+class SessionChecks:
+    """Mixed into a unittest.TestCase with `desktop_class`, `programs` (what the
+    session needs installed) and `interface` (the line the ruler says on its error
+    stream about where the pointer comes from)."""
+
+    desktop_class = None
+    programs = ()
+    interface = ""
+
+    def setUp(self):
+        missing = missing_programs(*self.programs, "weston-terminal", "dbus-daemon")
+        if missing:
+            self.skipTest(f"{', '.join(missing)} not installed (scripts/setup-wayland.sh installs them)")
+        self.procs = Processes()
+        self.addCleanup(self.procs.stop_all)
+        self.scratch = Path(tempfile.mkdtemp(prefix="zentrel-e2e-"))
+        self.addCleanup(shutil.rmtree, self.scratch, True)
+        self.desktop = self.desktop_class(self.procs)
+        self.addCleanup(self.desktop.cleanup)
+        if not self.desktop.display:
+            self.fail(f"{self.desktop.name} did not start headless with XWayland:\n" + self.desktop.log_text()[-3000:])
+
+    def ruler(self, settings):
+        return SessionRuler(self.procs, self.desktop.session_env(), self.desktop.x, self.scratch).start(settings)
+
+    def x_pointer_reaches(self, ruler, x, y):
+        """The compositor gives the pointer at x,y to the ruler's window: XWayland hears of it."""
+        wait_until(lambda: self.desktop.x_pointer()[:2] == (x, y), what=f"XWayland's pointer at {x},{y}")
+        return self.desktop.x_pointer()[2] == int(ruler.window)
+
+    def test_placed_where_asked_frameless_and_above_a_native_window(self):
+        ruler = self.ruler("[Settings]\nLeft=100\nTop=200\n")
+        wait_until(lambda: self.desktop.geometry(ruler.window) == (100, 200, *RULER), what="the ruler at 100,200")
+        hints = self.desktop.x("xprop", "-id", ruler.window, "_MOTIF_WM_HINTS", "_NET_WM_STATE")
+        self.assertIn("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0", hints)  # decorations: none
+        self.assertIn("_NET_WM_STATE_ABOVE", hints)
+        self.desktop.start_terminal()  # maximised: beneath the whole ruler
+        # Off the ruler the pointer is the terminal's; back on it, the ruler's, not the terminal's.
+        self.desktop.move_pointer(1500, 900)
+        self.desktop.move_pointer(300, 212)
+        self.assertTrue(self.x_pointer_reaches(ruler, 300, 212), "the pointer over the ruler reaches another window")
+        ruler.wait_readout(f"{inches(200)} : {inches(251)}", what="the readout for the pointer on the ruler")
+
+    def test_own_drag_arrow_keys_and_saved_place(self):
+        ruler = self.ruler("[Settings]\nLeft=100\nTop=200\n")
+        wait_until(lambda: self.desktop.geometry(ruler.window) == (100, 200, *RULER), what="the ruler at 100,200")
+        # A bare spot of the ruler, held with the left button and dragged by 200,100, at a
+        # hand's pace: each step once the ruler has followed the last.
+        self.desktop.move_pointer(450, 212)
+        self.assertTrue(self.x_pointer_reaches(ruler, 450, 212))
+        self.desktop.button(BTN_LEFT, True)
+        for step in range(1, 6):
+            self.desktop.move_pointer(450 + 40 * step, 212 + 20 * step)
+            want = (100 + 40 * step, 200 + 20 * step)
+            wait_until(lambda: self.desktop.geometry(ruler.window)[:2] == want, what=f"the ruler dragged to {want}")
+        self.desktop.button(BTN_LEFT, False)
+        # The press gave the ruler the keyboard: one pixel right, one down.
+        self.desktop.tap(KEY_RIGHT)
+        self.desktop.tap(KEY_DOWN)
+        wait_until(lambda: self.desktop.geometry(ruler.window)[:2] == (301, 301), what="the ruler moved by its keys")
+        settings = ruler.end()
+        self.assertRegex(settings, r"(?m)^Left=301\r?$")
+        self.assertRegex(settings, r"(?m)^Top=301\r?$")
+
+    def test_the_readout_follows_the_pointer_over_a_native_window_and_the_desktop(self):
+        # At the screen's left edge, in inches at 96 pixels per inch.
+        ruler = self.ruler("[Settings]\nLeft=0\nTop=300\n")
+        terminal = self.desktop.start_terminal()
+        edge = inches(351)
+        self.desktop.move_pointer(400, 320)  # on the ruler: X11 knows it
+        ruler.wait_readout(f"{inches(400)} : {edge}", what="the readout on the ruler")
+        self.desktop.move_pointer(1500, 900)  # on the terminal
+        ruler.wait_readout(f"{inches(1500)} : {edge}", what="the readout over the native window")
+        self.assertEqual(self.desktop.x_pointer()[:2], (400, 320), "XWayland was not expected to know the pointer")
+        terminal.terminate()
+        terminal.wait(timeout=10)
+        self.desktop.move_pointer(1000, 100)  # the bare desktop
+        ruler.wait_readout(f"{inches(1000)} : {edge}", what="the readout over the bare desktop")
+        self.assertIn(self.interface, ruler.log())
