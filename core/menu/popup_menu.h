@@ -23,6 +23,7 @@ public:
         int32_t tag = 0;
         bool checked = false;
         bool visible = true;
+        bool toggle = false;  // turns a mode on and off: shown with its check box, checked or not
     };
 
     MenuItem(PopupMenu& owner, Design design) : m_owner(owner), m_design(std::move(design)) {}
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] int groupIndex() const { return m_design.groupIndex; }
     [[nodiscard]] bool radioItem() const { return m_design.radioItem; }
     [[nodiscard]] bool visible() const { return m_design.visible; }
+    void setVisible(bool visible) { m_design.visible = visible; }
+    [[nodiscard]] bool toggle() const { return m_design.toggle; }
+    void setCaption(std::string caption) { m_design.caption = std::move(caption); }
     [[nodiscard]] bool checked() const { return m_design.checked; }
     [[nodiscard]] int32_t tag() const { return m_design.tag; }
     void setTag(int32_t tag) { m_design.tag = tag; }

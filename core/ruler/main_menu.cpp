@@ -22,13 +22,17 @@ MainMenu::MainMenu() {
     Pixels1 = add("Pixels1", "Pixels", 6, true);
     CM1 = add("CM1", "Centimètres", 6, true);
     Custom1 = add("Custom1", "Perso", 6, true);
+    Calibrated1 = add("Calibrated1", "Étalonnée", 6, true, 0, false, false);
     CustomSettings1 = add("CustomSettings1", "Paramètres perso...", 6);
+    CalibrateMarks1 = add("CalibrateMarks1", "Étalonner entre les marques...", 6);
     N3 = add("N3", "-", 10);
     N1001 = add("N1001", "100%", 10, true, 100, true);
     N751 = add("N751", "75%", 10, true, 75);
     N501 = add("N501", "50%", 10, true, 50);
     N251 = add("N251", "25%", 10, true, 25);
     CustomScale1 = add("CustomScale1", "Facteur d'échelle perso...", 10, true, 100);
+    RealSize1 = &menu.add({"RealSize1", "Taille réelle", 10, false, 0, false, true, true});
+    CalibrateScreen1 = add("CalibrateScreen1", "Étalonner l'écran...", 10);
     N4 = add("N4", "-", 10);
     ClearMarks1 = add("ClearMarks1", "Effacer les marques", 10);
     N5 = add("N5", "-", 10);
@@ -44,12 +48,13 @@ MainMenu::MainMenu() {
 
 void MainMenu::showState(const RulerState& state) {
     // Unchecking first: checking a radio item unchecks the rest of its group, not the other way round.
-    for (MenuItem* item : {Inches1, Pixels1, CM1, Custom1, N1001, N751, N501, N251, CustomScale1}) {
+    for (MenuItem* item : {Inches1, Pixels1, CM1, Custom1, Calibrated1, N1001, N751, N501, N251, CustomScale1}) {
         item->setChecked(false);
     }
     const UnitChecks& u = state.scale.units;
     for (auto [item, checked] : {std::pair{Inches1, u.inches}, std::pair{Pixels1, u.pixels},
-                                 std::pair{CM1, u.centimetres}, std::pair{Custom1, u.custom}}) {
+                                 std::pair{CM1, u.centimetres}, std::pair{Custom1, u.custom},
+                                 std::pair{Calibrated1, u.calibrated}}) {
         if (checked) item->setChecked(true);
     }
     const ZoomChecks& z = state.scale.zooms;
@@ -58,6 +63,10 @@ void MainMenu::showState(const RulerState& state) {
         if (checked) item->setChecked(true);
     }
     CustomScale1->setTag(state.scale.customZoomPercent);
+    RealSize1->setChecked(state.realSize);
+    const bool calibrated = state.scale.calibratedUnitPixels > 0;
+    Calibrated1->setVisible(calibrated);
+    if (calibrated) Calibrated1->setCaption("Étalonnée (" + state.scale.calibratedUnitName + ")");
 }
 
 std::optional<Unit> MainMenu::unitOf(const MenuItem& item) const {
@@ -65,6 +74,7 @@ std::optional<Unit> MainMenu::unitOf(const MenuItem& item) const {
     if (&item == Pixels1) return Unit::Pixels;
     if (&item == CM1) return Unit::Centimetres;
     if (&item == Custom1) return Unit::Custom;
+    if (&item == Calibrated1) return Unit::Calibrated;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "core/ruler/readout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -117,21 +118,29 @@ std::string unitSymbol(const RulerScale& scale) {
     return "px";
 }
 
+std::string valueWithUnit(std::optional<double> value, const RulerScale& scale, char decimalSeparator) {
+    std::string text = formatOrDash(value, decimalSeparator);
+    if (!value) return text;
+    const std::string unit = unitSymbol(scale);
+    const std::string zeros = std::string(1, decimalSeparator) + "00";
+    if (unit == "px" && text.size() > zeros.size() && text.compare(text.size() - zeros.size(), zeros.size(), zeros) == 0) {
+        text.resize(text.size() - zeros.size());
+    }
+    return text + " " + unit;
+}
+
+std::optional<double> distanceInUnit(int64_t pixels, const RulerScale& scale) {
+    ReadoutInput in;
+    in.scale = scale;
+    in.pointerX = static_cast<int32_t>(std::clamp<int64_t>(pixels, INT32_MIN, INT32_MAX));
+    return readoutValues(in).along;
+}
+
 std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator) {
     const ReadoutValues values = readoutValues(input);
-    const std::string unit = unitSymbol(input.scale);
-    const bool pixels = unit == "px";
-    const auto withUnit = [&](std::optional<double> value) {
-        std::string text = formatOrDash(value, decimalSeparator);
-        if (!value) return text;
-        const std::string zeros = std::string(1, decimalSeparator) + "00";
-        if (pixels && text.size() > zeros.size() && text.compare(text.size() - zeros.size(), zeros.size(), zeros) == 0) {
-            text.resize(text.size() - zeros.size());
-        }
-        return text + " " + unit;
-    };
-    const std::string along = input.pointerKnown ? withUnit(values.along) : std::string(kUnknownPointerText);
-    return along + (input.vertical ? "\n" : " : ") + withUnit(values.edge);
+    const std::string along =
+        input.pointerKnown ? valueWithUnit(values.along, input.scale, decimalSeparator) : std::string(kUnknownPointerText);
+    return along + (input.vertical ? "\n" : " : ") + valueWithUnit(values.edge, input.scale, decimalSeparator);
 }
 
 BannerTick nextBannerTick(int32_t ticks) {

@@ -57,6 +57,14 @@ struct ReadoutValues {
 // "px" when no unit is checked, since the numbers are then plain pixels.
 [[nodiscard]] std::string unitSymbol(const RulerScale& scale);
 
+// A value in the scale's unit in force with its unit after it, as copied and
+// spoken: "2,54 cm"; a whole number of pixels without decimals ("1041 px"); "-"
+// for no value.
+[[nodiscard]] std::string valueWithUnit(std::optional<double> value, const RulerScale& scale, char decimalSeparator);
+
+// A distance along the ruler, in pixels of the strip, in the unit in force.
+[[nodiscard]] std::optional<double> distanceInUnit(int64_t pixels, const RulerScale& scale);
+
 // The reading with its unit after each number, as Ctrl+C copies it and a screen
 // reader says it: "12,50 cm : 5,74 cm", standing on two lines joined by a line
 // feed; a whole number of pixels without decimals ("1041 px").

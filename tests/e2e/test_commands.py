@@ -57,7 +57,8 @@ class Readout(RulerTestCase):
 
 
 MENU_COMMANDS = ["Minimiser", "A propos...", "Aide", "Pouces", "Pixels", "Centimètres", "Perso",
-                 "Paramètres perso...", "100%", "75%", "50%", "25%", "Facteur d'échelle perso...",
+                 "Paramètres perso...", "Étalonner entre les marques...", "100%", "75%", "50%", "25%",
+                 "Facteur d'échelle perso...", "Taille réelle", "Étalonner l'écran...",
                  "Effacer les marques", "Changer la couleur de la marque...", "Changer la police...",
                  "Nouvelle règle...", "Quitter"]
 
@@ -80,9 +81,9 @@ class PopupMenu(RulerTestCase):
         ruler = self.ruler().start()
         menu = self.open_menu(ruler, 200, 40)  # on the tick strip
         self.assertEqual(menu[:2], (200, 40))
-        self.assertGreater(menu[3], 25 * 8)  # 18 commands and 7 separators
+        self.assertGreater(menu[3], 28 * 8)  # 21 commands and 7 separators
         shot = self.desktop.screenshot("popup-menu")
-        self.assertEqual(menu_lines(shot, menu), (7, 18))  # 25 lines
+        self.assertEqual(menu_lines(shot, menu), (7, 21))  # 28 lines
 
         self.desktop.choose_menu_item("Quitter")
         self.assertEqual(ruler.wait_exit(), 0)

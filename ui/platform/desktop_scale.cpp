@@ -25,7 +25,17 @@ ScreenScale DesktopScale::of(const QScreen* screen) const {
     const double factor = factorOf(screen);
     const double dpi = screen->logicalDotsPerInchY() * factor;
     const long ppi = std::isfinite(dpi) ? std::lround(dpi) : 96;
-    return {static_cast<int32_t>(std::clamp<long>(ppi, 1, 100000)), windowScaleFor(screen->logicalDotsPerInchY(), factor)};
+    ScreenScale s{static_cast<int32_t>(std::clamp<long>(ppi, 1, 100000)),
+                  windowScaleFor(screen->logicalDotsPerInchY(), factor), 0, {}};
+    const double widthMm = screen->physicalSize().width();
+    if (std::isfinite(widthMm) && widthMm >= 50 && widthMm <= 3000) {
+        s.physicalPixelsPerInch = screen->geometry().width() / (widthMm / 25.4);
+    }
+    s.monitor = (screen->manufacturer() + ' ' + screen->model() + ' ' + screen->serialNumber() + ' ' + screen->name() +
+                 QString(" %1x%2").arg(screen->geometry().width()).arg(screen->geometry().height()))
+                    .simplified()
+                    .toStdString();
+    return s;
 }
 
 }  // namespace zentrel

@@ -7,6 +7,7 @@
 #include "core/ruler/window_scale.h"
 
 #include <cstdint>
+#include <string>
 
 class QScreen;
 
@@ -15,6 +16,10 @@ namespace zentrel {
 struct ScreenScale {
     int32_t pixelsPerInch = 96;  // the desktop's inch on that screen, in screen pixels
     WindowScale look;            // the scale the ruler's window is drawn at there
+    // The monitor's own inch as its display reports its size; 0 when the size it
+    // reports is no plausible one (under 5 cm or over 3 m wide, or none).
+    double physicalPixelsPerInch = 0;
+    std::string monitor;  // what names the monitor: its make, model and serial, its resolution
     bool operator==(const ScreenScale&) const = default;
 };
 

@@ -57,6 +57,8 @@ struct RulerEnvironment {
     std::filesystem::path settingsFolder;
     // The desktop's inch and the window's scale on a screen (null: the primary one).
     std::function<ScreenScale(const QScreen*)> screenScale = [](const QScreen*) { return ScreenScale{}; };
+    // A monitor's inch as calibrated by the user, by what names the monitor; none when never calibrated.
+    std::function<std::optional<double>(const std::string& monitor)> calibratedInch;
     char decimalSeparator = '.';            // the user's regional one
     // Where the window opens until its settings say otherwise (screen pixels): the
     // place a ruler started from another one is given; the screen's corner without it.

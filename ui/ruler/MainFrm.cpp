@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -23,12 +24,14 @@
 #include "core/ruler/dialog_fields.h"
 #include "core/ruler/instances.h"
 #include "core/ruler/keyboard.h"
+#include "core/ruler/marks.h"
 #include "core/ruler/readout.h"
 #include "ui/dialogs/AboutFrm.h"
 #include "ui/dialogs/FrmColor.h"
 #include "ui/dialogs/dialog_form.h"
 #include "ui/dialogs/FrmScale.h"
 #include "ui/dialogs/SetFrm.h"
+#include "ui/dialogs/marks_calibration_dialog.h"
 #include "ui/platform/qt_canvas.h"
 #include "ui/platform/startup_trace.h"
 #include "ui/web/open_in_browser.h"
@@ -215,10 +218,14 @@ void TFormRuler::wireMenu() {
     PMnuMain.Minimize1->onClick = [this](MenuItem&) { Minimize1Click(); };
     PMnuMain.About1->onClick = [this](MenuItem&) { About1Click(); };
     PMnuMain.Help1->onClick = [this](MenuItem&) { Help1Click(); };
-    for (MenuItem* item : {PMnuMain.Inches1, PMnuMain.Pixels1, PMnuMain.CM1, PMnuMain.Custom1}) item->onClick = unit;
+    for (MenuItem* item : {PMnuMain.Inches1, PMnuMain.Pixels1, PMnuMain.CM1, PMnuMain.Custom1, PMnuMain.Calibrated1}) {
+        item->onClick = unit;
+    }
     for (MenuItem* item : {PMnuMain.N1001, PMnuMain.N751, PMnuMain.N501, PMnuMain.N251}) item->onClick = zoom;
     PMnuMain.CustomScale1->onClick = [this](MenuItem&) { CustomScale1Click(); };
     PMnuMain.CustomSettings1->onClick = [this](MenuItem&) { CustomSettings1Click(); };
+    PMnuMain.CalibrateMarks1->onClick = [this](MenuItem&) { CalibrateMarks1Click(); };
+    PMnuMain.RealSize1->onClick = [this](MenuItem&) { RealSize1Click(); };
     PMnuMain.ChangeColor1->onClick = [this](MenuItem&) { ChangeColor1Click(); };
     PMnuMain.ClearMarks1->onClick = [this](MenuItem&) { ClearMarks1Click(); };
     PMnuMain.SnaptoScreen1->onClick = [this](MenuItem&) { SnaptoScreen1Click(); };
@@ -371,6 +378,7 @@ void TFormRuler::LoadSettings() {
     r.width = m_state.look.to(there.look, r.width);
     r.height = m_state.look.to(there.look, r.height);
     m_state.scale.FScreenPPI = there.pixelsPerInch;
+    takeRealInch(there);
     applyLook(there.look);
     setGeometry(toQRect(showableBounds(r, bounds(), screenRects(), handles(s.horzVert), m_state.look)));
     traceStartup("settings");
@@ -418,10 +426,11 @@ void TFormRuler::applyLook(WindowScale look) {
 
 void TFormRuler::followScreen() {
     const ScreenScale here = m_env.screenScale(screen());
-    const bool ppiChanged = here.pixelsPerInch != m_state.scale.FScreenPPI;
+    const RulerScale scaleBefore = m_state.scale;
     m_state.scale.FScreenPPI = here.pixelsPerInch;
+    takeRealInch(here);
     if (here.look == m_state.look) {
-        if (ppiChanged) update();
+        if (!(scaleBefore == m_state.scale)) update();
         return;
     }
     // The same ruler on a screen drawn larger or smaller: the same look there, its corner where it is.
@@ -429,6 +438,27 @@ void TFormRuler::followScreen() {
     const WindowScale before = m_state.look;
     applyLook(here.look);
     m_tracker.place(toQRect({now.left, now.top, before.to(here.look, now.width), before.to(here.look, now.height)}));
+}
+
+void TFormRuler::takeRealInch(const ScreenScale& screenScale) {
+    m_state.scale.realPixelsPerInch = 0;
+    if (!m_state.realSize) return;
+    if (const auto calibrated = m_env.calibratedInch ? m_env.calibratedInch(screenScale.monitor) : std::nullopt) {
+        m_state.scale.realPixelsPerInch = *calibrated;
+    } else {
+        m_state.scale.realPixelsPerInch = screenScale.physicalPixelsPerInch;  // 0: none plausible, the desktop's
+    }
+}
+
+QString TFormRuler::marksDistanceLine() const {
+    const auto distance = lastMarksDistanceText(m_state, m_env.decimalSeparator);
+    return distance ? "\nEntre les deux dernières marques : " + text(*distance) : QString();
+}
+
+void TFormRuler::RealSize1Click() {
+    m_state.realSize = !m_state.realSize;
+    takeRealInch(m_env.screenScale(screen()));
+    update();
 }
 
 Rect TFormRuler::handles(int32_t orientationFlag) const {
@@ -602,6 +632,9 @@ void TFormRuler::PnBxTicksPaint(QPainter& painter) {
             paintTickStrip(canvas, tickStripOf(m_state, {PnBxTicks->width(), PnBxTicks->height()}, m_env.decimalSeparator))
                 .divisions;
     }
+    // What the last two marks measure, in the unit drawn, where the pointer over the strip shows it.
+    const QString marks = marksDistanceLine().trimmed();
+    if (PnBxTicks->toolTip() != marks) PnBxTicks->setToolTip(marks);
     if (!std::exchange(m_stripPainted, true)) {
         traceStartup("first paint of the scale");
         emit firstPainted();
@@ -800,6 +833,24 @@ void TFormRuler::Inches1Click(MenuItem& sender) {
 
 // Each dialog lives on the command's stack: it is freed however the command ends.
 
+void TFormRuler::CalibrateMarks1Click() {
+    const std::vector<int32_t>& marks = m_state.FMarks;
+    if (marks.size() < 2 || marks[marks.size() - 1] == marks[marks.size() - 2]) {
+        m_services.showError("Posez d'abord deux marques sur la graduation, d'un clic à chaque bout de la longueur connue");
+        return;
+    }
+    const int64_t apart = std::llabs(int64_t{marks[marks.size() - 1]} - marks[marks.size() - 2]);
+    TFormMarksCalibration dialog(this, apart, m_env.decimalSeparator);
+    dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
+    if (m_state.scale.calibratedUnitPixels > 0) dialog.EditUnit->setText(text(m_state.scale.calibratedUnitName));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (calibrateBetweenMarks(m_state, dialog.length(), dialog.unitName())) {
+        m_services.showError("Donnez une longueur et le nom de son unité (24 caractères au plus)");
+        return;
+    }
+    update();
+}
+
 void TFormRuler::CustomScale1Click() {
     TFormScale dialog(this);
     dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
@@ -889,7 +940,7 @@ void TFormRuler::keyPressEvent(QKeyEvent* event) {
         // A reading taken now: what the label shows is what is copied. A vertical
         // ruler's two lines go with a line feed between them, as the label shows them.
         showReadout();
-        m_services.copyText(LablPos->accessibleName());
+        m_services.copyText(LablPos->accessibleName() + marksDistanceLine());
         return;
     case KeyCommand::Close: Exit1Click(); return;
     case KeyCommand::OpenMenu: ImagMenuClick(); return;

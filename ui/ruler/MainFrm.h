@@ -92,6 +92,10 @@ public:
     void Inches1Click(MenuItem& sender);
     void CustomScale1Click();
     void CustomSettings1Click();
+    void CalibrateMarks1Click();  // "Étalonner entre les marques..."
+    void RealSize1Click();        // "Taille réelle"
+    // A line saying what the last two marks measure, after a line feed; empty with fewer marks.
+    [[nodiscard]] QString marksDistanceLine() const;
     void ChangeColor1Click();
     void ImagMenuClick();
     void Minimize1Click();
@@ -142,6 +146,8 @@ private:
     void applyLook(WindowScale look);
     // Takes the inch and the scale of the screen the ruler now lies on.
     void followScreen();
+    // With "Taille réelle", the inch of that monitor: calibrated, or as it reports its size.
+    void takeRealInch(const ScreenScale& screenScale);
     // Carries out what the routing decides for one mouse event; true when the
     // control under the pointer must not see it.
     bool routeMouse(QMouseEvent* event, PointerTarget target);

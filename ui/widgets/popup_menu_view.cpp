@@ -57,9 +57,9 @@ QMenu* buildMenu(PopupMenu& model, QWidget* parent) {
             action->setCheckable(true);
             action->setChecked(item->checked());
             group->addAction(action);
-        } else if (item->checked()) {
+        } else if (item->checked() || item->toggle()) {
             action->setCheckable(true);
-            action->setChecked(true);
+            action->setChecked(item->checked());
         }
         MenuItem* target = item.get();
         QObject::connect(action, &QAction::triggered, menu, [target] { target->click(); });

@@ -14,7 +14,7 @@ TEST(PopupMenuView, ShowsTheVisibleItemsWithRadioBullets) {
     model.Inches1->setChecked(true);
     const std::unique_ptr<QMenu> menu(buildMenu(model.menu, nullptr));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 25);
+    ASSERT_EQ(actions.size(), 28);  // the calibrated unit's item shows once there is one
     int separators = 0;
     QStringList checked;
     for (QAction* action : actions) {
@@ -24,10 +24,15 @@ TEST(PopupMenuView, ShowsTheVisibleItemsWithRadioBullets) {
     EXPECT_EQ(separators, 7);
     EXPECT_EQ(checked, (QStringList{"Pouces", "100%"}));
     EXPECT_EQ(actions[0]->text(), "&Minimiser");
-    EXPECT_EQ(actions[17]->text(), "Effacer les marques");
-    EXPECT_TRUE(actions[18]->isSeparator());  // one line between the marks' two commands
-    EXPECT_EQ(actions[19]->text(), "Changer la couleur de la marque...");
-    EXPECT_EQ(actions[24]->text(), "Quitter");
+    EXPECT_EQ(actions[10]->text(), QString::fromUtf8("Étalonner entre les marques..."));
+    EXPECT_EQ(actions[17]->text(), QString::fromUtf8("Taille réelle"));
+    EXPECT_TRUE(actions[17]->isCheckable());  // a mode, unchecked: a screen reader says so
+    EXPECT_FALSE(actions[17]->isChecked());
+    EXPECT_EQ(actions[18]->text(), QString::fromUtf8("Étalonner l'écran..."));
+    EXPECT_EQ(actions[20]->text(), "Effacer les marques");
+    EXPECT_TRUE(actions[21]->isSeparator());  // one line between the marks' two commands
+    EXPECT_EQ(actions[22]->text(), "Changer la couleur de la marque...");
+    EXPECT_EQ(actions[27]->text(), "Quitter");
 }
 
 TEST(PopupMenuView, ChoosingRunsTheItemsClickAndTheModelDecidesTheChecks) {
