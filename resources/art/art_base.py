@@ -1,7 +1,9 @@
 """The pixels every picture of the ruler is made of: the palette, colour
-helpers, and an RGBA image with its PNG writer. Standard library only.
+helpers, an RGBA image with its PNG writer, and an antialiasing rasteriser
+for the few shapes that are not on the pixel grid. Standard library only.
 """
 
+import math
 import struct
 import zlib
 
@@ -119,6 +121,11 @@ class Image:
                 else:
                     self.set(dx + x, dy + y, c)
 
+    def cropped(self, x, y, w, h):
+        out = Image(w, h)
+        out.blit(self, 0, 0, x, y, w, h, blend=False)
+        return out
+
     def save(self, path):
         opaque = all(p[3] == 255 for p in self.px)
         raw = bytearray()
@@ -148,9 +155,105 @@ def stamp(img, x0, y0, rows, palette):
 
 
 # --------------------------------------------------------------------------
-# Design sizes shared by the pictures
+# Design sizes shared by the pictures at every scale
 # --------------------------------------------------------------------------
 
 PROFILE_LEN = 51               # thickness of the ruler's body, top edge to scale edge
 NAME = "Zentrel"
 BANNER_W, BANNER_H = 112, 12   # one banner frame, lying
+
+
+def scaled(n, percent):
+    """A design length in device pixels at a screen scale: positions and sizes
+    alike, with the same rounding as the window's layout."""
+    return (n * percent + 50) // 100
+
+
+def rnd(x):
+    """Nearest integer, halves up; round() takes halves to the even side, which
+    makes metrics grow unevenly from one scale to the next."""
+    return int(math.floor(x + 0.5))
+
+
+# --------------------------------------------------------------------------
+# Shapes off the pixel grid (curves, diagonals), antialiased by supersampling.
+# Coordinates are continuous: pixel (x, y) covers [x, x + 1) x [y, y + 1).
+# --------------------------------------------------------------------------
+
+class Shape:
+    def __init__(self, inside, bbox):
+        self.inside = inside  # (x, y) -> bool
+        self.bbox = bbox      # (x0, y0, x1, y1): nothing inside lies outside it
+
+    def __call__(self, x, y):
+        x0, y0, x1, y1 = self.bbox
+        return x0 <= x < x1 and y0 <= y < y1 and self.inside(x, y)
+
+
+def box(x0, y0, x1, y1, tl=0.0, tr=0.0, br=0.0, bl=0.0):
+    """The rectangle [x0, x1) x [y0, y1), each corner rounded with its radius."""
+    corners = [(r, cx, cy, sx, sy) for r, cx, cy, sx, sy in (
+        (tl, x0 + tl, y0 + tl, -1, -1), (tr, x1 - tr, y0 + tr, 1, -1),
+        (br, x1 - br, y1 - br, 1, 1), (bl, x0 + bl, y1 - bl, -1, 1)) if r > 0]
+
+    def inside(x, y):
+        for r, cx, cy, sx, sy in corners:
+            if (x - cx) * sx > 0 and (y - cy) * sy > 0 and (x - cx) ** 2 + (y - cy) ** 2 > r * r:
+                return False
+        return True
+    return Shape(inside, (x0, y0, x1, y1))
+
+
+def polygon(points):
+    """Inside the polygon, by the even-odd rule."""
+    edges = list(zip(points, points[1:] + points[:1]))
+
+    def inside(x, y):
+        result = False
+        for (ax, ay), (bx, by) in edges:
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                result = not result
+        return result
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return Shape(inside, (min(xs), min(ys), max(xs), max(ys)))
+
+
+def ring(cx, cy, r_out, r_in):
+    def inside(x, y):
+        d = (x - cx) ** 2 + (y - cy) ** 2
+        return r_in * r_in <= d < r_out * r_out
+    return Shape(inside, (cx - r_out, cy - r_out, cx + r_out, cy + r_out))
+
+
+def union(*shapes):
+    return Shape(lambda x, y: any(s(x, y) for s in shapes),
+                 (min(s.bbox[0] for s in shapes), min(s.bbox[1] for s in shapes),
+                  max(s.bbox[2] for s in shapes), max(s.bbox[3] for s in shapes)))
+
+
+def minus(a, b):
+    return Shape(lambda x, y: a.inside(x, y) and not b(x, y), a.bbox)
+
+
+SAMPLES = 6  # per axis: 36 samples a pixel
+
+
+def coverage(shape, w, h):
+    """{(x, y): the fraction of the pixel inside the shape}, for the pixels it touches."""
+    x0, y0, x1, y1 = shape.bbox
+    offs = [(i + 0.5) / SAMPLES for i in range(SAMPLES)]
+    n = float(SAMPLES * SAMPLES)
+    out = {}
+    for y in range(max(0, int(math.floor(y0))), min(h, int(math.ceil(y1)))):
+        for x in range(max(0, int(math.floor(x0))), min(w, int(math.ceil(x1)))):
+            k = sum(1 for oy in offs for ox in offs if shape(x + ox, y + oy))
+            if k:
+                out[(x, y)] = k / n
+    return out
+
+
+def paint(img, cov, colour):
+    """Paints colour over the image, each pixel by its coverage."""
+    for (x, y), a in cov.items():
+        img.over(x, y, colour[:3] + (int(round(colour[3] * a)),))

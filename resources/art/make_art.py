@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws every picture of the ruler window and the application icon.
+"""Draws every picture of the ruler window, at every screen scale, and the application icon.
 
 Standard library only, so anyone can regenerate the art without extra
 packages:
@@ -7,7 +7,8 @@ packages:
     /usr/bin/python3 resources/art/make_art.py            # writes resources/*.png
     /usr/bin/python3 resources/art/make_art.py --preview /tmp/art_preview.png
 
-The window pictures are hand-placed pixels at 1:1 (no smoothing); only the
+The window pictures are hand-placed pixels at 1:1 (no smoothing); for HiDPI
+screens scaled_art.py draws them anew at each scale (name@150.png). Only the
 icon is supersampled, because it is shown at many sizes. The icon is also
 written as a drawing (icon.svg) from the same shape, for desktops that scale it.
 """
@@ -21,7 +22,9 @@ from art_base import (
     BANNER_BOTTOM, BANNER_DECO, BANNER_EDGE, BANNER_GLINT, BANNER_H, BANNER_TEXT, BANNER_TEXT_SHADOW,
     BANNER_TOP, BANNER_W, BODY, BODY_HI, BODY_LO, CALC_KEY, CALC_SCREEN, EDGE, GLYPH, GROOVE, KEY_BOTTOM,
     KEY_LOW, KEY_RIM, KEY_TOP, NAME, PLATE, PLATE_LIGHT, PLATE_SHADOW, PLATE_SHADOW2, PROFILE_LEN, SCALE,
-    SHINE, WELL, WELL_SHADOW, Image, hexc, mix, noise, shade, stamp)
+    SHINE, WELL, WELL_SHADOW, Image, hexc, mix, noise, scaled, shade, stamp)
+import scaled_art
+from scaled_art import SCALES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.dirname(HERE)  # resources/
@@ -626,11 +629,34 @@ def stretch(src, w, h):
     return out
 
 
-def mock_ticks(img, vertical, colour=hexc("#808080")):
-    # a pixel graduation every 5 px, longer each 10 and 50, for judging contrast
+# Digits for the preview's labels, 3 x 5
+DIGITS = {
+    "0": ["###", "#.#", "#.#", "#.#", "###"], "1": [".#.", "##.", ".#.", ".#.", "###"],
+    "2": ["###", "..#", "###", "#..", "###"], "3": ["###", "..#", ".##", "..#", "###"],
+    "4": ["#.#", "#.#", "###", "..#", "..#"], "5": ["###", "#..", "###", "..#", "###"],
+    "6": ["###", "#..", "###", "#.#", "###"], "7": ["###", "..#", ".#.", ".#.", ".#."],
+    "8": ["###", "#.#", "###", "#.#", "###"], "9": ["###", "#.#", "###", "..#", "###"],
+    "%": ["#.#", "..#", ".#.", "#..", "#.#"],
+}
+
+
+def label(img, x, y, text, colour=hexc("#ffffff"), size=2):
+    for ch in text:
+        for r, row in enumerate(DIGITS[ch]):
+            for c, v in enumerate(row):
+                if v == "#":
+                    img.rect(x + c * size, y + r * size, x + c * size + size - 1, y + r * size + size - 1, colour)
+        x += 4 * size
+
+
+def mock_ticks(img, vertical, colour=hexc("#808080"), percent=100):
+    # a pixel graduation every 5 design px, longer each 10 and 50, for judging contrast
     n = img.h if vertical else img.w
-    for p in range(0, n, 5):
-        length = 12 if p % 50 == 0 else 8 if p % 10 == 0 else 5
+    for q in range(0, n * 100 // percent + 1, 5):
+        p = scaled(q, percent)
+        if p >= n:
+            break
+        length = scaled(12 if q % 50 == 0 else 8 if q % 10 == 0 else 5, percent)
         for k in range(length):
             if vertical:
                 img.set(img.w - 1 - k, p, colour)
@@ -638,46 +664,66 @@ def mock_ticks(img, vertical, colour=hexc("#808080")):
                 img.set(p, img.h - 1 - k, colour)
 
 
-def make_preview(path, pics):
+def lying_ruler(pics, percent, frame=0, tick_colour=hexc("#808080")):
+    """The horizontal ruler at a screen scale, its components where the layout puts them."""
+    def n(v):
+        return scaled(v, percent)
+    win = stretch(pics["back"], n(477), n(51))
+    win.blit(pics["head"], n(2), n(2))
+    for name, x in (("rotate", 5), ("calculator", 20), ("menu", 36), ("exit", 52)):
+        win.blit(pics[name], n(x), n(4))
+    bw, bh = n(BANNER_W), n(BANNER_H)
+    win.blit(pics["banner_h"], n(141), n(6), 0, frame * bh, bw, bh)
+    win.blit(pics["grip"], n(459), n(4))
+    mock_ticks(win, False, tick_colour, percent)
+    return win
+
+
+def standing_ruler(pics, percent, frame=0):
+    def n(v):
+        return scaled(v, percent)
+    win = stretch(pics["vert_back"], n(51), n(477))
+    win.blit(pics["vert_head"], n(2), n(2))
+    for name, y in (("rotate", 4), ("calculator", 20), ("menu", 36), ("exit", 52)):
+        win.blit(pics[name], n(5), n(y))
+    bw, bh = n(BANNER_H), n(BANNER_W)
+    win.blit(pics["banner_v"], n(5), n(110), frame * bw, 0, bw, bh)
+    win.blit(pics["grip"], n(5), n(459))
+    mock_ticks(win, True, hexc("#808080"), percent)
+    return win
+
+
+ICON_PREVIEW_SIZES = (32, 48, 64, 128)
+
+
+def make_preview(path, sets, icons):
+    """A sheet of the set at each scale: the lying ruler (the banner's three
+    frames in turn, black ticks on the last row), then the standing rulers'
+    upper halves side by side, and the icons."""
     gap = 12
-    W = 477 + gap * 3 + 51
-    H = max(477, 51 * 4 + gap * 3) + gap * 2
+    margin = 40  # room for the labels
+    percents = sorted(sets)
+    stands = {p: standing_ruler(sets[p], p, frame=1).cropped(0, 0, scaled(51, p), scaled(240, p)) for p in percents}
+    stands_w = sum(s.w + gap for s in stands.values())
+    icons_w = sum(size + gap for size in ICON_PREVIEW_SIZES)
+    W = max(margin + scaled(477, max(percents)), margin + stands_w + icons_w) + gap
+    stands_h = max(max(s.h for s in stands.values()), 128)
+    H = gap + sum(scaled(51, p) + gap for p in percents) + 14 + stands_h + gap
     out = Image(W, H, hexc("#5a6f86"))  # a desktop-ish backdrop
-
-    def horizontal(tick_colour):
-        win = stretch(pics["back"], 477, 51)
-        win.blit(pics["head"], 2, 2)
-        for name, x in (("rotate", 5), ("calculator", 20), ("menu", 36), ("exit", 52)):
-            win.blit(pics[name], x, 4)
-        win.blit(pics["banner_h"], 141, 6, 0, 0, BANNER_W, BANNER_H)
-        win.blit(pics["grip"], 459, 4)
-        mock_ticks(win, False, tick_colour)
-        return win
-
-    def vertical():
-        win = stretch(pics["vert_back"], 51, 477)
-        win.blit(pics["vert_head"], 2, 2)
-        for name, y in (("rotate", 4), ("calculator", 20), ("menu", 36), ("exit", 52)):
-            win.blit(pics[name], 5, y)
-        win.blit(pics["banner_v"], 5, 110, 0, 0, BANNER_H, BANNER_W)
-        win.blit(pics["grip"], 5, 459)
-        mock_ticks(win, True)
-        return win
-
-    out.blit(horizontal(hexc("#808080")), gap, gap)
-    out.blit(horizontal(hexc("#000000")), gap, gap * 2 + 51)
-    # the other two banner frames, to see the shine in place
-    for f in (1, 2):
-        y = gap * (2 + f) + 51 * (1 + f)
-        win = horizontal(hexc("#808080"))
-        win.blit(pics["banner_h"], 141, 6, 0, f * BANNER_H, BANNER_W, BANNER_H)
-        out.blit(win, gap, y)
-    out.blit(vertical(), gap * 2 + 477, gap)
-    # icons along the bottom
-    x = gap
-    y = H - gap - 128
-    for size in (32, 48, 64, 128):
-        out.blit(pics["icon_%d" % size], x, y + 128 - size)
+    y = gap
+    for i, p in enumerate(percents):
+        colour = hexc("#000000") if i == len(percents) - 1 else hexc("#808080")
+        label(out, 4, y + 2, "%d%%" % p)
+        out.blit(lying_ruler(sets[p], p, i % 3, colour), margin, y)
+        y += scaled(51, p) + gap
+    x = margin
+    for p in percents:
+        label(out, x, y, "%d%%" % p)
+        out.blit(stands[p], x, y + 14)
+        x += stands[p].w + gap
+    # the icons beside them, along the bottom
+    for size in ICON_PREVIEW_SIZES:
+        out.blit(icons["icon_%d" % size], x, H - gap - size)
         x += size + gap
     out.save(path)
 
@@ -706,15 +752,27 @@ def build():
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT_DIR, help="where the PNG files go (default: resources/)")
-    ap.add_argument("--preview", metavar="PNG", help="also write a mock-up of both rulers")
+    ap.add_argument("--preview", metavar="PNG", help="also write a sheet of the rulers at each scale")
+    ap.add_argument("--scales", default=",".join(map(str, SCALES)),
+                    help="screen scales in percent to draw (default: all: %(default)s)")
     args = ap.parse_args(argv)
+    percents = sorted({int(p) for p in args.scales.split(",")})
+    unknown = [p for p in percents if p not in SCALES]
+    if unknown:
+        ap.error("no art for %s %%; the scales are %s" % (unknown, SCALES))
     pics = build()
     for name, img in pics.items():
         img.save(os.path.join(args.out, name + ".png"))
     with open(os.path.join(args.out, "icon.svg"), "w", encoding="utf-8") as svg:
         svg.write(make_icon_svg())
+    sets = {100: pics}
+    for p in percents:
+        if p != 100:
+            sets[p] = scaled_art.pictures(p)
+            for name, img in sets[p].items():
+                img.save(os.path.join(args.out, "%s@%d.png" % (name, p)))
     if args.preview:
-        make_preview(args.preview, pics)
+        make_preview(args.preview, {p: sets[p] for p in percents}, pics)
 
 
 if __name__ == "__main__":
