@@ -1,12 +1,24 @@
 #pragma once
-// The program's pictures, compiled into it.
+// The program's pictures, compiled into it, each drawn for the screen scales it is shown at.
 
 #include <QPixmap>
+#include <array>
 #include <string_view>
 
 namespace zentrel {
 
-// A picture by its file name in resources/, e.g. "head.png"; a null pixmap for an unknown name.
-[[nodiscard]] QPixmap picture(std::string_view name);
+// The screen scales, in percent of the design size, for which the window's pictures are drawn
+// (resources/<name>@<percent>.png beside the 100 % resources/<name>.png).
+inline constexpr std::array<int, 8> kPictureScalesPercent{100, 125, 150, 175, 200, 250, 300, 400};
+
+// A picture by its file name in resources/, e.g. "head.png", for a screen at scalePercent of the
+// design size (1 to 1000). A picture of design size w x h comes as exactly
+// (w * scalePercent + 50) / 100 x (h * scalePercent + 50) / 100 device pixels, the layout's own
+// rounding; a banner as three frames, each of its frame's design size so scaled.
+// At a scale the picture is drawn for, it is that drawing, pixel for pixel; at any other, the
+// drawing of the nearest scale it is drawn for (the larger on a tie), smoothly resampled to the
+// exact size, frame by frame. Its device pixel ratio is 1: its size is in device pixels.
+// A null pixmap for an unknown name, a scale outside 1 to 1000, or a size that rounds to nothing.
+[[nodiscard]] QPixmap picture(std::string_view name, int scalePercent = 100);
 
 }  // namespace zentrel
