@@ -134,32 +134,52 @@ def recess(img, x0, y0, x1, y1, inside, line, dark=PLATE_SHADOW, light=PLATE_LIG
             img.set(x, y, c)
 
 
-def well(img, sc, rect, inside, open_bottom=False):
-    """A light recess around the design rectangle rect = (x, y, w, h) of the
-    head strip's own coordinates, whose window position is 2, 2: its lines lie
-    just outside the rectangle, so what the layout puts there fills the inside
-    exactly. open_bottom: the lit bottom line lies on the rectangle's last rows."""
+def well(img, line, rect, inside, open_bottom=False):
+    """A light recess around rect = (x, y, w, h), device pixels of the head
+    strip: its lines lie just outside the rectangle, so that what the window
+    puts there fills the inside exactly. open_bottom: the lit bottom line lies
+    on the rectangle's last rows instead."""
     x, y, w, h = rect
-    left, top = sc.at(2, x), sc.at(2, y)
-    right, bottom = left + sc.n(w) - 1, top + sc.n(h) - 1
-    line = sc.line
-    recess(img, left - line, top - line, right + line, bottom if open_bottom else bottom + line, inside, line,
-           dark=WELL_SHADOW, light=PLATE_LIGHT)
+    bottom = y + h - 1 if open_bottom else y + h - 1 + line
+    recess(img, x - line, y - line, x + w - 1 + line, bottom, inside, line, dark=WELL_SHADOW, light=PLATE_LIGHT)
+
+
+# The head strips lie at window 2, 2; the rectangles below are in their own pixels.
+
+def readout_rect(sc, lying):
+    """Where the window's button arrangement puts the readout: past the rotation
+    button (5, 4, 14 x 15) and the three 15 x 15 buttons after it, each size and
+    one-pixel gap scaled on its own, 4 pixels on (lying) or flush below (standing).
+    At some scales that is a pixel or three beyond the scaled design position."""
+    n = sc.n
+    if lying:
+        left = n(5) + n(14) + 3 * n(1) + 3 * n(15) + n(4)
+        return (left - n(2), n(4) + n(2) - n(2), n(64), n(15))
+    top = n(4) + n(15) + 3 * n(1) + 3 * n(15)
+    return (n(4) - n(2), top - n(2), n(25), n(23))
+
+
+def banner_rect(sc, lying):
+    """The banner's design bounds scaled: window 141, 6 lying, 5, 110 standing."""
+    n = sc.n
+    if lying:
+        return (n(141) - n(2), n(6) - n(2), n(BANNER_W), n(BANNER_H))
+    return (n(5) - n(2), n(110) - n(2), n(BANNER_H), n(BANNER_W))
 
 
 def make_head(sc):
     img = Image(sc.n(256), sc.n(20))
     recess(img, 0, 0, img.w - 1, img.h - 1, PLATE, sc.line, soft=PLATE_SHADOW2)
-    well(img, sc, (69, 4, 64, 15), WELL, open_bottom=True)  # the readout, 64 x 15 at window 71, 6
-    well(img, sc, (139, 4, BANNER_W, BANNER_H), BANNER_EDGE)  # the banner at window 141, 6
+    well(img, sc.line, readout_rect(sc, True), WELL, open_bottom=True)
+    well(img, sc.line, banner_rect(sc, True), BANNER_EDGE)
     return img
 
 
 def make_vert_head(sc):
     img = Image(sc.n(29), sc.n(225))
     recess(img, 0, 0, img.w - 1, img.h - 1, PLATE, sc.line, soft=PLATE_SHADOW2)
-    well(img, sc, (2, 65, 25, 23), WELL)  # the readout, 25 x 23 at window 4, 67
-    well(img, sc, (3, 108, BANNER_H, BANNER_W), BANNER_EDGE)  # the banner at window 5, 110
+    well(img, sc.line, readout_rect(sc, False), WELL)
+    well(img, sc.line, banner_rect(sc, False), BANNER_EDGE)
     return img
 
 
@@ -334,8 +354,8 @@ class Lettering:
             ax, ay = x + w - 0.2 * hw, y + st * 0.5
             bx, by = x + 0.2 * hw, base - st * 0.5
             diag = polygon([(ax - hw, ay), (ax + hw * 0.5, ay), (bx + hw, by), (bx - hw * 0.5, by)])
-            return union(box(x, y, x + w, y + st), box(x, base - st, x + w, base),
-                         minus(diag, union(box(x - w, y - cap, x, base + cap), box(x + w, y - cap, x + 2 * w, base + cap))))
+            beside = union(box(x - w, y - cap, x, base + cap), box(x + w, y - cap, x + 2 * w, base + cap))
+            return union(box(x, y, x + w, y + st), box(x, base - st, x + w, base), minus(diag, beside))
         if ch == "e":
             mid = top + (self.x_height - th) // 2
             bowl = minus(box(x, top, x + w, base, r, r, r, r),
