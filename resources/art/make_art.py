@@ -664,14 +664,19 @@ def mock_ticks(img, vertical, colour=hexc("#808080"), percent=100):
                 img.set(p, img.h - 1 - k, colour)
 
 
+BUTTONS = ("rotate", "calculator", "menu", "exit")
+
+
 def lying_ruler(pics, percent, frame=0, tick_colour=hexc("#808080")):
     """The horizontal ruler at a screen scale, its components where the layout puts them."""
     def n(v):
         return scaled(v, percent)
     win = stretch(pics["back"], n(477), n(51))
     win.blit(pics["head"], n(2), n(2))
-    for name, x in (("rotate", 5), ("calculator", 20), ("menu", 36), ("exit", 52)):
-        win.blit(pics[name], n(x), n(4))
+    x = n(5)
+    for name in BUTTONS:  # in a row, as the window arranges them: sizes and gaps scaled each
+        win.blit(pics[name], x, n(4))
+        x += pics[name].w + n(1)
     bw, bh = n(BANNER_W), n(BANNER_H)
     win.blit(pics["banner_h"], n(141), n(6), 0, frame * bh, bw, bh)
     win.blit(pics["grip"], n(459), n(4))
@@ -684,8 +689,10 @@ def standing_ruler(pics, percent, frame=0):
         return scaled(v, percent)
     win = stretch(pics["vert_back"], n(51), n(477))
     win.blit(pics["vert_head"], n(2), n(2))
-    for name, y in (("rotate", 4), ("calculator", 20), ("menu", 36), ("exit", 52)):
-        win.blit(pics[name], n(5), n(y))
+    y = n(4)
+    for name in BUTTONS:
+        win.blit(pics[name], n(5), y)
+        y += pics[name].h + n(1)
     bw, bh = n(BANNER_H), n(BANNER_W)
     win.blit(pics["banner_v"], n(5), n(110), frame * bw, 0, bw, bh)
     win.blit(pics["grip"], n(5), n(459))
