@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws every picture of the ruler window and the application icon.
+"""Draws every picture of the ruler window, at every screen scale, and the application icon.
 
 Standard library only, so anyone can regenerate the art without extra
 packages:
@@ -7,7 +7,8 @@ packages:
     /usr/bin/python3 resources/art/make_art.py            # writes resources/*.png
     /usr/bin/python3 resources/art/make_art.py --preview /tmp/art_preview.png
 
-The window pictures are hand-placed pixels at 1:1 (no smoothing); only the
+The window pictures are hand-placed pixels at 1:1 (no smoothing); for HiDPI
+screens scaled_art.py draws them anew at each scale (name@150.png). Only the
 icon is supersampled, because it is shown at many sizes. The icon is also
 written as a drawing (icon.svg) from the same shape, for desktops that scale it.
 """
@@ -15,161 +16,22 @@ written as a drawing (icon.svg) from the same shape, for desktops that scale it.
 import argparse
 import math
 import os
-import struct
 import sys
-import zlib
+
+from art_base import (
+    BANNER_BOTTOM, BANNER_DECO, BANNER_EDGE, BANNER_GLINT, BANNER_H, BANNER_TEXT, BANNER_TEXT_SHADOW,
+    BANNER_TOP, BANNER_W, BODY, BODY_HI, BODY_LO, CALC_KEY, CALC_SCREEN, EDGE, GLYPH, GROOVE, KEY_BOTTOM,
+    KEY_LOW, KEY_RIM, KEY_TOP, NAME, PLATE, PLATE_LIGHT, PLATE_SHADOW, PLATE_SHADOW2, PROFILE_LEN, SCALE,
+    SHINE, WELL, WELL_SHADOW, Image, hexc, mix, noise, scaled, shade, stamp)
+import scaled_art
+from scaled_art import SCALES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.dirname(HERE)  # resources/
 
 # --------------------------------------------------------------------------
-# Palette. One cool, slightly blue-leaning silver family, so the plate, the
-# buttons and the body read as one piece of metal.
-# --------------------------------------------------------------------------
-
-def hexc(s, a=255):
-    s = s.lstrip("#")
-    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
-
-
-EDGE = hexc("#80858c")         # outer rim of the window
-SHINE = hexc("#f8f9fa")        # top-edge highlight
-BODY_HI = hexc("#e2e4e7")
-BODY = hexc("#d2d5d9")         # the metal
-BODY_LO = hexc("#c9ccd1")
-GROOVE = hexc("#b3b7bd")       # engraved line above the scale
-SCALE = hexc("#e2e4e7")        # where the ticks and numbers go: light and plain
-
-PLATE = hexc("#c5c9ce")        # recessed head plate
-PLATE_SHADOW = hexc("#9a9fa6")
-PLATE_SHADOW2 = hexc("#b9bdc3")
-PLATE_LIGHT = hexc("#f1f2f4")
-WELL = hexc("#eceef0")         # behind the position readout (black text)
-WELL_SHADOW = hexc("#969ba2")
-
-KEY_RIM = hexc("#767c84")      # button outline
-KEY_TOP = hexc("#fbfbfc")
-KEY_BOTTOM = hexc("#d4d7db")
-KEY_LOW = hexc("#b5bac0")      # bottom inner edge of a button
-GLYPH = hexc("#2b3036")        # button symbols
-CALC_SCREEN = hexc("#cfe3f7")  # the one touch of colour on the buttons
-CALC_KEY = hexc("#e8eaed")
-
-BANNER_TOP = hexc("#6f7780")
-BANNER_BOTTOM = hexc("#4f555d")
-BANNER_EDGE = hexc("#42474e")
-BANNER_TEXT = hexc("#e4e8ec")
-BANNER_GLINT = hexc("#a9c3df")      # the passing shine, a cool blue-white
-BANNER_TEXT_SHADOW = hexc("#33383e")
-BANNER_DECO = hexc("#8a929b")
-
-TRANSPARENT = (0, 0, 0, 0)
-
-
-def mix(a, b, t):
-    """Blend colour a towards b by t (0..1), alpha included."""
-    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(4))
-
-
-def shade(c, d):
-    """Brighten (d > 0) or darken a colour by d levels."""
-    return tuple(max(0, min(255, c[i] + d)) for i in range(3)) + (c[3],)
-
-
-def noise(n, seed=0):
-    """Small repeatable integer hash in [0, 1); keeps the output stable between runs."""
-    x = (n * 374761393 + seed * 668265263) & 0xFFFFFFFF
-    x = ((x ^ (x >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((x ^ (x >> 16)) & 0xFFFF) / 65536.0
-
-
-# --------------------------------------------------------------------------
-# Image and PNG writer
-# --------------------------------------------------------------------------
-
-class Image:
-    def __init__(self, w, h, fill=TRANSPARENT):
-        self.w, self.h = w, h
-        self.px = [list(fill) for _ in range(w * h)]
-
-    def get(self, x, y):
-        return tuple(self.px[y * self.w + x])
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y * self.w + x] = list(c)
-
-    def over(self, x, y, c):
-        """Paints c over what is there (source-over)."""
-        if not (0 <= x < self.w and 0 <= y < self.h):
-            return
-        d = self.px[y * self.w + x]
-        sa = c[3] / 255.0
-        da = d[3] / 255.0
-        oa = sa + da * (1 - sa)
-        if oa <= 0:
-            self.px[y * self.w + x] = [0, 0, 0, 0]
-            return
-        out = [(c[i] * sa + d[i] * da * (1 - sa)) / oa for i in range(3)]
-        self.px[y * self.w + x] = [int(round(v)) for v in out] + [int(round(oa * 255))]
-
-    def rect(self, x0, y0, x1, y1, c):
-        """Fills the inclusive rectangle."""
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, c)
-
-    def hline(self, x0, x1, y, c):
-        self.rect(x0, y, x1, y, c)
-
-    def vline(self, x, y0, y1, c):
-        self.rect(x, y0, x, y1, c)
-
-    def blit(self, src, dx, dy, sx=0, sy=0, w=None, h=None, blend=True):
-        w = src.w if w is None else w
-        h = src.h if h is None else h
-        for y in range(h):
-            for x in range(w):
-                c = src.get(sx + x, sy + y)
-                if blend:
-                    self.over(dx + x, dy + y, c)
-                else:
-                    self.set(dx + x, dy + y, c)
-
-    def save(self, path):
-        opaque = all(p[3] == 255 for p in self.px)
-        raw = bytearray()
-        for y in range(self.h):
-            raw.append(0)  # filter: none; the files are tiny anyway
-            for x in range(self.w):
-                p = self.px[y * self.w + x]
-                raw.extend(p[:3] if opaque else p)
-
-        def chunk(kind, data):
-            c = struct.pack(">I", len(data)) + kind + data
-            return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        ihdr = struct.pack(">IIBBBBB", self.w, self.h, 8, 2 if opaque else 6, 0, 0, 0)
-        data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
-                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
-        with open(path, "wb") as f:
-            f.write(data)
-
-
-def stamp(img, x0, y0, rows, palette):
-    """Draws a character map; '.' and ' ' leave the pixel alone."""
-    for y, row in enumerate(rows):
-        for x, ch in enumerate(row):
-            if ch in palette:
-                img.set(x0 + x, y0 + y, palette[ch])
-
-
-# --------------------------------------------------------------------------
 # Body profile (back.png / vert_back.png)
 # --------------------------------------------------------------------------
-
-PROFILE_LEN = 51
-
 
 def profile_colours():
     """One colour per row of the horizontal ruler, top (0) to bottom (50)."""
@@ -450,10 +312,6 @@ FONT = {
         ".##",
     ],
 }
-
-NAME = "Zentrel"
-BANNER_W, BANNER_H = 112, 12
-
 
 def text_mask(text, spacing=1):
     """Set of (x, y) pixels of the text, and its width."""
@@ -771,11 +629,34 @@ def stretch(src, w, h):
     return out
 
 
-def mock_ticks(img, vertical, colour=hexc("#808080")):
-    # a pixel graduation every 5 px, longer each 10 and 50, for judging contrast
+# Digits for the preview's labels, 3 x 5
+DIGITS = {
+    "0": ["###", "#.#", "#.#", "#.#", "###"], "1": [".#.", "##.", ".#.", ".#.", "###"],
+    "2": ["###", "..#", "###", "#..", "###"], "3": ["###", "..#", ".##", "..#", "###"],
+    "4": ["#.#", "#.#", "###", "..#", "..#"], "5": ["###", "#..", "###", "..#", "###"],
+    "6": ["###", "#..", "###", "#.#", "###"], "7": ["###", "..#", ".#.", ".#.", ".#."],
+    "8": ["###", "#.#", "###", "#.#", "###"], "9": ["###", "#.#", "###", "..#", "###"],
+    "%": ["#.#", "..#", ".#.", "#..", "#.#"],
+}
+
+
+def label(img, x, y, text, colour=hexc("#ffffff"), size=2):
+    for ch in text:
+        for r, row in enumerate(DIGITS[ch]):
+            for c, v in enumerate(row):
+                if v == "#":
+                    img.rect(x + c * size, y + r * size, x + c * size + size - 1, y + r * size + size - 1, colour)
+        x += 4 * size
+
+
+def mock_ticks(img, vertical, colour=hexc("#808080"), percent=100):
+    # a pixel graduation every 5 design px, longer each 10 and 50, for judging contrast
     n = img.h if vertical else img.w
-    for p in range(0, n, 5):
-        length = 12 if p % 50 == 0 else 8 if p % 10 == 0 else 5
+    for q in range(0, n * 100 // percent + 1, 5):
+        p = scaled(q, percent)
+        if p >= n:
+            break
+        length = scaled(12 if q % 50 == 0 else 8 if q % 10 == 0 else 5, percent)
         for k in range(length):
             if vertical:
                 img.set(img.w - 1 - k, p, colour)
@@ -783,46 +664,73 @@ def mock_ticks(img, vertical, colour=hexc("#808080")):
                 img.set(p, img.h - 1 - k, colour)
 
 
-def make_preview(path, pics):
+BUTTONS = ("rotate", "calculator", "menu", "exit")
+
+
+def lying_ruler(pics, percent, frame=0, tick_colour=hexc("#808080")):
+    """The horizontal ruler at a screen scale, its components where the layout puts them."""
+    def n(v):
+        return scaled(v, percent)
+    win = stretch(pics["back"], n(477), n(51))
+    win.blit(pics["head"], n(2), n(2))
+    x = n(5)
+    for name in BUTTONS:  # in a row, as the window arranges them: sizes and gaps scaled each
+        win.blit(pics[name], x, n(4))
+        x += pics[name].w + n(1)
+    bw, bh = n(BANNER_W), n(BANNER_H)
+    win.blit(pics["banner_h"], n(141), n(6), 0, frame * bh, bw, bh)
+    win.blit(pics["grip"], n(459), n(4))
+    mock_ticks(win, False, tick_colour, percent)
+    return win
+
+
+def standing_ruler(pics, percent, frame=0):
+    def n(v):
+        return scaled(v, percent)
+    win = stretch(pics["vert_back"], n(51), n(477))
+    win.blit(pics["vert_head"], n(2), n(2))
+    y = n(4)
+    for name in BUTTONS:
+        win.blit(pics[name], n(5), y)
+        y += pics[name].h + n(1)
+    bw, bh = n(BANNER_H), n(BANNER_W)
+    win.blit(pics["banner_v"], n(5), n(110), frame * bw, 0, bw, bh)
+    win.blit(pics["grip"], n(5), n(459))
+    mock_ticks(win, True, hexc("#808080"), percent)
+    return win
+
+
+ICON_PREVIEW_SIZES = (32, 48, 64, 128)
+
+
+def make_preview(path, sets, icons):
+    """A sheet of the set at each scale: the lying ruler (the banner's three
+    frames in turn, black ticks on the last row), then the standing rulers'
+    upper halves side by side, and the icons."""
     gap = 12
-    W = 477 + gap * 3 + 51
-    H = max(477, 51 * 4 + gap * 3) + gap * 2
+    margin = 40  # room for the labels
+    percents = sorted(sets)
+    stands = {p: standing_ruler(sets[p], p, frame=1).cropped(0, 0, scaled(51, p), scaled(240, p)) for p in percents}
+    stands_w = sum(s.w + gap for s in stands.values())
+    icons_w = sum(size + gap for size in ICON_PREVIEW_SIZES)
+    W = max(margin + scaled(477, max(percents)), margin + stands_w + icons_w) + gap
+    stands_h = max(max(s.h for s in stands.values()), 128)
+    H = gap + sum(scaled(51, p) + gap for p in percents) + 14 + stands_h + gap
     out = Image(W, H, hexc("#5a6f86"))  # a desktop-ish backdrop
-
-    def horizontal(tick_colour):
-        win = stretch(pics["back"], 477, 51)
-        win.blit(pics["head"], 2, 2)
-        for name, x in (("rotate", 5), ("calculator", 20), ("menu", 36), ("exit", 52)):
-            win.blit(pics[name], x, 4)
-        win.blit(pics["banner_h"], 141, 6, 0, 0, BANNER_W, BANNER_H)
-        win.blit(pics["grip"], 459, 4)
-        mock_ticks(win, False, tick_colour)
-        return win
-
-    def vertical():
-        win = stretch(pics["vert_back"], 51, 477)
-        win.blit(pics["vert_head"], 2, 2)
-        for name, y in (("rotate", 4), ("calculator", 20), ("menu", 36), ("exit", 52)):
-            win.blit(pics[name], 5, y)
-        win.blit(pics["banner_v"], 5, 110, 0, 0, BANNER_H, BANNER_W)
-        win.blit(pics["grip"], 5, 459)
-        mock_ticks(win, True)
-        return win
-
-    out.blit(horizontal(hexc("#808080")), gap, gap)
-    out.blit(horizontal(hexc("#000000")), gap, gap * 2 + 51)
-    # the other two banner frames, to see the shine in place
-    for f in (1, 2):
-        y = gap * (2 + f) + 51 * (1 + f)
-        win = horizontal(hexc("#808080"))
-        win.blit(pics["banner_h"], 141, 6, 0, f * BANNER_H, BANNER_W, BANNER_H)
-        out.blit(win, gap, y)
-    out.blit(vertical(), gap * 2 + 477, gap)
-    # icons along the bottom
-    x = gap
-    y = H - gap - 128
-    for size in (32, 48, 64, 128):
-        out.blit(pics["icon_%d" % size], x, y + 128 - size)
+    y = gap
+    for i, p in enumerate(percents):
+        colour = hexc("#000000") if i == len(percents) - 1 else hexc("#808080")
+        label(out, 4, y + 2, "%d%%" % p)
+        out.blit(lying_ruler(sets[p], p, i % 3, colour), margin, y)
+        y += scaled(51, p) + gap
+    x = margin
+    for p in percents:
+        label(out, x, y, "%d%%" % p)
+        out.blit(stands[p], x, y + 14)
+        x += stands[p].w + gap
+    # the icons beside them, along the bottom
+    for size in ICON_PREVIEW_SIZES:
+        out.blit(icons["icon_%d" % size], x, H - gap - size)
         x += size + gap
     out.save(path)
 
@@ -851,15 +759,27 @@ def build():
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=OUT_DIR, help="where the PNG files go (default: resources/)")
-    ap.add_argument("--preview", metavar="PNG", help="also write a mock-up of both rulers")
+    ap.add_argument("--preview", metavar="PNG", help="also write a sheet of the rulers at each scale")
+    ap.add_argument("--scales", default=",".join(map(str, SCALES)),
+                    help="screen scales in percent to draw (default: all: %(default)s)")
     args = ap.parse_args(argv)
+    percents = sorted({int(p) for p in args.scales.split(",")})
+    unknown = [p for p in percents if p not in SCALES]
+    if unknown:
+        ap.error("no art for %s %%; the scales are %s" % (unknown, SCALES))
     pics = build()
     for name, img in pics.items():
         img.save(os.path.join(args.out, name + ".png"))
     with open(os.path.join(args.out, "icon.svg"), "w", encoding="utf-8") as svg:
         svg.write(make_icon_svg())
+    sets = {100: pics}
+    for p in percents:
+        if p != 100:
+            sets[p] = scaled_art.pictures(p)
+            for name, img in sets[p].items():
+                img.save(os.path.join(args.out, "%s@%d.png" % (name, p)))
     if args.preview:
-        make_preview(args.preview, pics)
+        make_preview(args.preview, {p: sets[p] for p in percents}, pics)
 
 
 if __name__ == "__main__":

@@ -1,14 +1,25 @@
 #pragma once
-// The program's pictures, compiled into it.
+// The program's pictures, compiled into it, each drawn for the screen scales it is shown at.
 
 #include <QPixmap>
+#include <array>
 #include <string_view>
+
+#include "core/ruler/window_scale.h"
 
 namespace zentrel {
 
-// A picture by its file name in resources/, e.g. "head.png", drawn for the window
-// scale `scalePercent`: a design w × h is (w × p + 50) div 100 by (h × p + 50) div 100.
-// A null pixmap for an unknown name.
+// The window's pictures are drawn for every scale the window is drawn at (kWindowScalePercents):
+// resources/<name>@<percent>.png beside the 100 % resources/<name>.png.
+
+// A picture by its file name in resources/, e.g. "head.png", for a screen at scalePercent of the
+// design size (1 to 1000). A picture of design size w x h comes as exactly
+// (w * scalePercent + 50) / 100 x (h * scalePercent + 50) / 100 device pixels, the layout's own
+// rounding; a banner as three frames, each of its frame's design size so scaled.
+// At a scale the picture is drawn for, it is that drawing, pixel for pixel; at any other, the
+// drawing of the nearest scale it is drawn for (the larger on a tie), smoothly resampled to the
+// exact size, frame by frame. Its device pixel ratio is 1: its size is in device pixels.
+// A null pixmap for an unknown name, a scale outside 1 to 1000, or a size that rounds to nothing.
 [[nodiscard]] QPixmap picture(std::string_view name, int scalePercent = 100);
 
 }  // namespace zentrel
