@@ -343,6 +343,7 @@ StripWriteBack paint(Canvas& canvas, const TickStrip& strip, Drawing drawing, Cr
     }
 
     drawMarks(canvas, strip);
+    drawEdgeBrackets(canvas, strip);
     return written;
 }
 
@@ -368,6 +369,36 @@ void drawMarks(Canvas& canvas, const TickStrip& strip) {
             canvas.lineTo(m, strip.height);
         }
     }
+    canvas.setPenColor(remembered);
+}
+
+void drawEdgeBrackets(Canvas& canvas, const TickStrip& strip) {
+    if (!strip.edgeGap) return;
+    const int length = strip.vertical ? strip.height : strip.width;
+    const int depth = strip.vertical ? strip.width : strip.height;
+    const int reach = std::max(depth / 3, 2);           // how far into the strip a bracket goes
+    const int serif = std::max(strip.look.px(3), 2);    // its arms, along the strip, into the gap
+    // Points along the strip and across it from its inner side: the top of a lying
+    // strip, whose ticks grow from the bottom, and the left of a standing one.
+    const auto line = [&](int along0, int across0, int along1, int across1) {
+        if (strip.vertical) {
+            canvas.moveTo(across0, along0);
+            canvas.lineTo(across1, along1);
+        } else {
+            canvas.moveTo(along0, across0);
+            canvas.lineTo(along1, across1);
+        }
+    };
+    const auto bracket = [&](int at, int inward) {
+        if (at < 0 || at >= length) return;
+        line(at, 0, at, reach);
+        line(at, 0, at + inward * serif, 0);
+        line(at, reach - 1, at + inward * serif, reach - 1);
+    };
+    const Color remembered = canvas.penColor();
+    canvas.setPenColor(kEdgeBracketColor);
+    bracket(strip.edgeGap->first, +1);
+    bracket(strip.edgeGap->past - 1, -1);
     canvas.setPenColor(remembered);
 }
 

@@ -3,9 +3,11 @@
 // as operations on a canvas in the strip's own pixels.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/ruler/edges.h"
 #include "core/ruler/scale.h"
 #include "core/ruler/window_scale.h"
 
@@ -20,6 +22,8 @@ struct TickStrip {
     char decimalSeparator = '.';  // of numbers with decimals, a calibrated unit's
     std::vector<int32_t> marks;  // pixels along the strip
     Color markColor = 255;
+    // "Mesurer entre les bords": the gap found around the pointer, pixels along the strip.
+    std::optional<LineSpan> edgeGap;
 };
 
 // What a paint writes back into the ruler's state.
@@ -51,5 +55,10 @@ enum class Crowding {
 
 // The marks alone, each from the middle of the strip's depth to its outer edge.
 void drawMarks(Canvas& canvas, const TickStrip& strip);
+
+// The edges of the gap as two brackets facing each other on the strip's inner
+// side, away from the ticks and the marks, each drawn where it falls within the strip.
+inline constexpr Color kEdgeBracketColor = rgb(0, 120, 215);
+void drawEdgeBrackets(Canvas& canvas, const TickStrip& strip);
 
 }  // namespace zentrel

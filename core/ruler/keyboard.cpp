@@ -52,6 +52,7 @@ KeyAction keyAction(Key key, KeyModifiers m, int32_t orientationFlag) {
     const bool controlOnly = m.control && !m.shift;
     switch (key) {
     case Key::C: return controlOnly ? KeyAction{KeyCommand::CopyReadout} : KeyAction{};
+    case Key::E: return controlOnly ? KeyAction{KeyCommand::ToggleEdges} : KeyAction{};
     case Key::Q: return controlOnly ? KeyAction{KeyCommand::Close} : KeyAction{};
     case Key::Menu: return m.control ? KeyAction{} : KeyAction{KeyCommand::OpenMenu};
     case Key::F10: return m.shift && !m.control ? KeyAction{KeyCommand::OpenMenu} : KeyAction{};

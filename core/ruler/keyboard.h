@@ -1,6 +1,6 @@
 #pragma once
 // What a key pressed on the ruler does: move it, lengthen or shorten it, copy
-// the readout, close it, open its menu or its help. The window carries it out.
+// the readout, measure between edges, close it, open its menu or its help. The window carries it out.
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@
 namespace zentrel {
 
 // The keys the ruler answers; every other key is Other.
-enum class Key { Other, Left, Right, Up, Down, C, Q, Menu, F10, F1 };
+enum class Key { Other, Left, Right, Up, Down, C, E, Q, Menu, F10, F1 };
 
 struct KeyModifiers {
     bool shift = false;
@@ -25,6 +25,7 @@ enum class KeyCommand {
     Resize,       // the far end moves by dx (horizontal ruler) or dy (vertical)
     CopyReadout,  // the readout's text to the clipboard and the primary selection
     Close,        // as "Quitter"
+    ToggleEdges,  // as "Mesurer entre les bords"
     OpenMenu,     // as the menu button: at its point (2, 2)
     Help,         // the ruler's help topic
 };
@@ -42,7 +43,7 @@ inline constexpr int32_t kKeyFastStepPx = 10;
 
 // Arrows move by 1 pixel, 10 with Shift; Ctrl+arrows along the ruler's length
 // lengthen (right, down) or shorten it by as much, and Ctrl+arrows across it do
-// nothing. Ctrl+C copies, Ctrl+Q closes, the menu key and Shift+F10 open the
+// nothing. Ctrl+C copies, Ctrl+E turns the edge measuring on or off, Ctrl+Q closes, the menu key and Shift+F10 open the
 // menu, F1 opens the help whatever the modifiers. Keys held with Alt or the logo
 // key, and every other combination, are None. orientationFlag: 0 horizontal,
 // anything else vertical.

@@ -35,6 +35,7 @@ MainMenu::MainMenu() {
     CalibrateScreen1 = add("CalibrateScreen1", "Étalonner l'écran...", 10);
     N4 = add("N4", "-", 10);
     ClearMarks1 = add("ClearMarks1", "Effacer les marques", 10);
+    MeasureEdges1 = &menu.add({"MeasureEdges1", "Mesurer entre les bords", 10, false, 0, false, true, true});
     N5 = add("N5", "-", 10);
     SnaptoScreen1 = add("SnaptoScreen1", "Arrimer à l'écran", 11, false, 0, false, false);
     N2 = add("N2", "-", 11, false, 0, false, false);
@@ -64,6 +65,7 @@ void MainMenu::showState(const RulerState& state) {
     }
     CustomScale1->setTag(state.scale.customZoomPercent);
     RealSize1->setChecked(state.realSize);
+    MeasureEdges1->setChecked(state.measureEdges);
     const bool calibrated = state.scale.calibratedUnitPixels > 0;
     Calibrated1->setVisible(calibrated);
     if (calibrated) Calibrated1->setCaption("Étalonnée (" + state.scale.calibratedUnitName + ")");

@@ -102,8 +102,31 @@ std::string readoutText(const ReadoutValues& values, bool vertical, char decimal
                        vertical);
 }
 
+namespace {
+
+// The second part of the reading in edge mode: the gap, or why there is none; each
+// number through `format`.
+template <typename Format>
+std::string edgesText(const ReadoutInput& input, Format format) {
+    const EdgesReading& edges = *input.edges;
+    std::string text = std::string(kGapSign) + " ";
+    switch (edges.kind) {
+    case EdgesReading::Kind::Gap: return text + format(distanceInUnit(edges.gapPx, input.scale));
+    case EdgesReading::Kind::Ruler: return text + kEdgesAtRulerText;
+    case EdgesReading::Kind::Unavailable: break;
+    }
+    return text + kEdgesUnavailableText;
+}
+
+}  // namespace
+
 std::string readoutText(const ReadoutInput& input, char decimalSeparator) {
     const ReadoutValues values = readoutValues(input);
+    const std::string along = input.pointerKnown ? formatOrDash(values.along, decimalSeparator) : kUnknownPointerText;
+    if (input.edges) {
+        const auto plain = [&](std::optional<double> v) { return formatOrDash(v, decimalSeparator); };
+        return along + (input.vertical ? "\n\r" : " ") + edgesText(input, plain);
+    }
     if (input.pointerKnown) return readoutText(values, input.vertical, decimalSeparator);
     return joinReadout(kUnknownPointerText, formatOrDash(values.edge, decimalSeparator), input.vertical);
 }
@@ -140,6 +163,10 @@ std::string readoutTextWithUnit(const ReadoutInput& input, char decimalSeparator
     const ReadoutValues values = readoutValues(input);
     const std::string along =
         input.pointerKnown ? valueWithUnit(values.along, input.scale, decimalSeparator) : std::string(kUnknownPointerText);
+    if (input.edges) {
+        const auto withUnit = [&](std::optional<double> v) { return valueWithUnit(v, input.scale, decimalSeparator); };
+        return along + (input.vertical ? "\n" : " ") + edgesText(input, withUnit);
+    }
     return along + (input.vertical ? "\n" : " : ") + valueWithUnit(values.edge, input.scale, decimalSeparator);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ruler/edges.h"
 #include "core/ruler/scale.h"
 
 namespace zentrel {
@@ -27,8 +28,16 @@ struct ReadoutInput {
     int32_t pointerX = 0;
     int32_t pointerY = 0;
     bool pointerKnown = true;  // false: pointerX and pointerY mean nothing, the pointer's value reads "—"
+    // While "Mesurer entre les bords" is on: the gap, which takes the edge value's
+    // place after the pointer's ("2,00 ↔ 1,43"; standing, on the second line).
+    std::optional<EdgesReading> edges;
     bool operator==(const ReadoutInput&) const = default;
 };
+
+// What the readout says of the edges where there is no gap to show.
+inline constexpr char kEdgesAtRulerText[] = "la règle";
+inline constexpr char kEdgesUnavailableText[] = "bords indisponibles";
+inline constexpr char kGapSign[] = "\u2194";  // ↔
 
 // What the readout shows for a pointer whose place is unknown.
 inline constexpr char kUnknownPointerText[] = "\u2014";

@@ -1,5 +1,6 @@
 #include "core/ruler/ruler_state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -46,6 +47,8 @@ void applySettings(RulerState& state, const RulerSettings& s) {
     setChecked(scale.units, Unit::Pixels, s.pixels);
     setChecked(scale.units, Unit::Custom, s.custom);
     state.realSize = s.realSize;
+    state.measureEdges = s.measureEdges;
+    state.edgeTolerance = std::clamp(s.edgeTolerance, 0, 255);
     scale.calibratedUnitName = s.calibratedUnit;
     scale.calibratedUnitPixels = calibratedPixelsOf(s.calibratedPixels);
     // A calibrated unit that is not there (no name, no pixels) cannot be in force.
@@ -82,6 +85,8 @@ RulerSettings settingsOf(const RulerState& state, const Rect& window) {
     s.pixels = scale.units.pixels;
     s.custom = scale.units.custom;
     s.realSize = state.realSize;
+    s.measureEdges = state.measureEdges;
+    s.edgeTolerance = state.edgeTolerance;
     s.calibrated = scale.units.calibrated;
     s.calibratedUnit = scale.calibratedUnitName;
     s.calibratedPixels = scale.calibratedUnitPixels > 0 ? calibratedPixelsText(scale.calibratedUnitPixels) : "";
@@ -102,11 +107,12 @@ void putZoomInForce(RulerState& state, ZoomItem item) {
 
 TickStrip tickStripOf(const RulerState& state, Size strip, char decimalSeparator) {
     return {strip.width,    strip.height,     isVertical(state), state.scale, state.look,
-            decimalSeparator, state.FMarks, state.FMarkColor};
+            decimalSeparator, state.FMarks, state.FMarkColor, state.edgeGap};
 }
 
 ReadoutInput readoutInputOf(const RulerState& state, const Rect& window, Point pointer) {
-    return {state.scale, isVertical(state), window.left, window.top, window.width, window.height, pointer.x, pointer.y};
+    return {state.scale, isVertical(state), window.left, window.top, window.width, window.height,
+            pointer.x,   pointer.y,         true,        std::nullopt};
 }
 
 }  // namespace zentrel

@@ -5,6 +5,7 @@
 // the window's own and come in as arguments.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ struct RulerState {
 
     WindowScale look;  // the window's design drawn at the scale of the screen it lies on
     bool realSize = false;  // "Taille réelle": inches and centimetres follow the monitor's own size
+    bool measureEdges = false;  // "Mesurer entre les bords": the readout reads the gap around the pointer
+    int32_t edgeTolerance = 30;  // a colour differing by more than this is an edge (largest channel difference)
+    std::optional<LineSpan> edgeGap;  // the gap the last firing found, pixels along the strip
 
     bool operator==(const RulerState&) const = default;
 };

@@ -53,6 +53,8 @@ constexpr SettingsKey kKeys[] = {
     {"Calibrated", &RulerSettings::calibrated, true},
     {"CalibratedUnit", &RulerSettings::calibratedUnit, true},
     {"CalibratedPixels", &RulerSettings::calibratedPixels, true},
+    {"MeasureEdges", &RulerSettings::measureEdges, true},
+    {"EdgeTolerance", &RulerSettings::edgeTolerance, true},
 };
 
 // The field a key holds in a settings value.

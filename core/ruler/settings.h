@@ -35,6 +35,8 @@ struct RulerSettings {
     bool calibrated = false;           // key Calibrated: the unit calibrated between two marks is in force
     std::string calibratedUnit;        // key CalibratedUnit: its name
     std::string calibratedPixels;      // key CalibratedPixels: its pixels at 100 %, a decimal with "."
+    bool measureEdges = false;         // key MeasureEdges: "Mesurer entre les bords"
+    int32_t edgeTolerance = 30;        // key EdgeTolerance
     bool operator==(const RulerSettings&) const = default;
 };
 

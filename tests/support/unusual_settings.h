@@ -22,6 +22,14 @@ inline RulerSettings unusualSettings() {
     s.scaleCustom = true;
     s.customZoomPercent = 33;
     s.windowScalePercent = 150;
+    s.realSize = true;
+    s.calibrated = true;
+    s.calibratedUnit = "m";
+    s.calibratedPixels = "38.500000";
+    s.inch = false;
+    s.pixels = false;
+    s.measureEdges = true;
+    s.edgeTolerance = 12;
     return s;
 }
 

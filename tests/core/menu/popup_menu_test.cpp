@@ -48,24 +48,29 @@ TEST(RadioRule, AClickDoesNotCheckByItself) {
     EXPECT_FALSE(m.Pixels1->checked());
 }
 
-TEST(MainMenu, HasItsItemsInOrderWithTwentyFiveShown) {
+TEST(MainMenu, HasItsItemsInOrderTheHiddenOnesIncluded) {
     MainMenu m;
-    ASSERT_EQ(m.menu.items().size(), 27u);
-    int shown = 0, separators = 0;
+    std::vector<std::string> names, hidden;
+    int separators = 0;
     for (const auto& item : m.menu.items()) {
-        if (!item->visible()) continue;
-        ++shown;
-        separators += item->isSeparator();
+        names.push_back(item->name());
+        if (!item->visible()) hidden.push_back(item->name());
+        else separators += item->isSeparator();
     }
-    EXPECT_EQ(shown, 25);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "Minimize1", "N8", "About1", "Help1", "N6", "Inches1", "Pixels1", "CM1", "Custom1",
+                         "Calibrated1", "CustomSettings1", "CalibrateMarks1", "N3", "N1001", "N751", "N501", "N251",
+                         "CustomScale1", "RealSize1", "CalibrateScreen1", "N4", "ClearMarks1", "MeasureEdges1", "N5",
+                         "SnaptoScreen1", "N2", "ChangeColor1", "ChangeFont1", "N1", "NewRuler1", "N7", "Exit1"}));
+    // The calibrated unit shows once there is one; the snapping item and its separator never do.
+    EXPECT_EQ(hidden, (std::vector<std::string>{"Calibrated1", "SnaptoScreen1", "N2"}));
     EXPECT_EQ(separators, 7);
-    EXPECT_EQ(m.menu.items()[7]->caption(), "Centim\xC3\xA8tres");
-    EXPECT_EQ(m.menu.items()[24]->caption(), "Nouvelle r\xC3\xA8gle...");
+    EXPECT_EQ(m.CM1->caption(), "Centim\xC3\xA8tres");
+    EXPECT_EQ(m.NewRuler1->caption(), "Nouvelle r\xC3\xA8gle...");
+    EXPECT_EQ(m.MeasureEdges1->caption(), "Mesurer entre les bords");
     EXPECT_EQ(m.CustomScale1->tag(), 100);
     EXPECT_EQ(m.N751->tag(), 75);
     EXPECT_EQ(m.menu.helpContext, 1004);
-    EXPECT_FALSE(m.SnaptoScreen1->visible());
-    EXPECT_FALSE(m.N2->visible());
     EXPECT_EQ(m.menu.find("Exit1"), m.Exit1);
 }
 

@@ -220,6 +220,39 @@ TEST(Graduation, MarksComeLastAndFollowTheOrientation) {
     EXPECT_EQ(all.back(), (Segment{13, 100, 27, 100, 0x00FF00}));
 }
 
+// The gap's brackets: on the strip's inner side, facing each other, each only
+// where it falls within the strip, in both paints.
+TEST(Graduation, EdgeBracketsFaceEachOtherAwayFromTheTicks) {
+    const Color b = kEdgeBracketColor;
+    struct Case {
+        const char* name;
+        bool vertical;
+        LineSpan gap;
+        std::vector<Segment> want;
+    };
+    const Case cases[] = {
+        {"lying: from the top, a third of the depth",
+         false,
+         {100, 237},
+         {{100, 0, 100, 9, b}, {100, 0, 103, 0, b}, {100, 8, 103, 8, b},
+          {236, 0, 236, 9, b}, {236, 0, 233, 0, b}, {236, 8, 233, 8, b}}},
+        {"standing: from the left", true, {100, 237},
+         {{0, 100, 9, 100, b}, {0, 100, 0, 103, b}, {8, 100, 8, 103, b},
+          {0, 236, 9, 236, b}, {0, 236, 0, 233, b}, {8, 236, 8, 233, b}}},
+        {"the gap's start before the strip: one bracket", false, {-50, 20},
+         {{19, 0, 19, 9, b}, {19, 0, 16, 0, b}, {19, 8, 16, 8, b}}},
+        {"the whole gap beyond the strip: none", false, {600, 700}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TickStrip s = c.vertical ? strip({}, 1.0f, 27, 477) : strip({});
+        s.vertical = c.vertical;
+        s.edgeGap = c.gap;
+        EXPECT_EQ(paint(s).segments(), c.want);
+        EXPECT_EQ(paintBounded(s).segments(), c.want);
+    }
+}
+
 // Values that only a hand-edited settings file gives: nothing for the unit, marks still drawn.
 TEST(Graduation, HostileValuesDrawNothingForTheUnitAndNeverCrash) {
     struct Case { const char* name; UnitChecks units; float zoom; int32_t unitPixels; int32_t divisions; int32_t labelStep; };

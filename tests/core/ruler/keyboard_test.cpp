@@ -55,6 +55,8 @@ TEST(KeyAction, EachKeyDoesWhatTheRulerPromises) {
         {"ctrl+alt+c is nothing", Key::C, {.control = true, .alt = true}, kHorizontal, {}},
         {"ctrl+q closes", Key::Q, kCtrl, kVertical, {C::Close}},
         {"q alone is nothing", Key::Q, kNone, kHorizontal, {}},
+        {"ctrl+e measures between edges", Key::E, kCtrl, kHorizontal, {C::ToggleEdges}},
+        {"ctrl+shift+e is nothing", Key::E, kCtrlShift, kVertical, {}},
         {"the menu key opens the menu", Key::Menu, kNone, kHorizontal, {C::OpenMenu}},
         {"shift+menu opens it too", Key::Menu, kShift, kHorizontal, {C::OpenMenu}},
         {"ctrl+menu is nothing", Key::Menu, kCtrl, kHorizontal, {}},

@@ -111,6 +111,47 @@ TEST(ReadoutText, CopiedAndSpokenWithTheUnit) {
     }
 }
 
+// "Mesurer entre les bords": the gap takes the edge value's place, after the pointer's.
+TEST(ReadoutText, TheGapBetweenEdgesFollowsThePointer) {
+    using K = EdgesReading::Kind;
+    const auto with = [](ReadoutInput in, EdgesReading edges) {
+        in.edges = edges;
+        return in;
+    };
+    ReadoutInput standing = horizontal(kPixels, 1.0f, 0);
+    standing.vertical = true;
+    standing.pointerY = standing.top + 40;
+    ReadoutInput unknown = horizontal(kInches, 1.0f, 0);
+    unknown.pointerKnown = false;
+    struct Case {
+        const char* name;
+        ReadoutInput input;
+        std::string shown;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        {"pixels", with(horizontal(kPixels, 1.0f, 1041), {K::Gap, 137}), "1041,00 \u2194 137,00",
+         "1041 px \u2194 137 px"},
+        {"centimetres at 96 dpi", with(horizontal(kCentimetres, 1.0f, 96), {K::Gap, 137}), "2,54 \u2194 3,62",
+         "2,54 cm \u2194 3,62 cm"},
+        {"inches at 50 %: the gap is zoomed as the pointer is", with(horizontal(kInches, 0.5f, 96), {K::Gap, 48}),
+         "2,00 \u2194 1,00", "2,00 po \u2194 1,00 po"},
+        {"standing: the gap on the second line", with(standing, {K::Gap, 137}), "40,00\n\r\u2194 137,00",
+         "40 px\n\u2194 137 px"},
+        {"the line runs into the ruler", with(horizontal(kPixels, 1.0f, 5), {K::Ruler, 0}), "5,00 \u2194 la r\u00e8gle",
+         "5 px \u2194 la r\u00e8gle"},
+        {"the screen cannot be read", with(horizontal(kPixels, 1.0f, 5), {K::Unavailable, 0}),
+         "5,00 \u2194 bords indisponibles", "5 px \u2194 bords indisponibles"},
+        {"the pointer unknown", with(unknown, {K::Unavailable, 0}), "\u2014 \u2194 bords indisponibles",
+         "\u2014 \u2194 bords indisponibles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readoutText(c.input, ','), c.shown);
+        EXPECT_EQ(readoutTextWithUnit(c.input, ','), c.spoken);
+    }
+}
+
 TEST(ReadoutText, FirstCheckedUnitDecides) {
     const std::vector<TextCase> cases = {
         {"all four: inches", horizontal({true, true, true, true}, 0.5f, 192, 250), "4.00 : 11.48"},
