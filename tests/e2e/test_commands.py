@@ -59,7 +59,7 @@ class Readout(RulerTestCase):
 MENU_COMMANDS = ["Minimiser", "A propos...", "Aide", "Pouces", "Pixels", "Centimètres", "Perso",
                  "Paramètres perso...", "Étalonner entre les marques...", "100%", "75%", "50%", "25%",
                  "Facteur d'échelle perso...", "Taille réelle", "Étalonner l'écran...",
-                 "Effacer les marques", "Changer la couleur de la marque...", "Changer la police...",
+                 "Effacer les marques", "Mesurer entre les bords", "Changer la couleur de la marque...", "Changer la police...",
                  "Nouvelle règle...", "Quitter"]
 
 

@@ -14,6 +14,7 @@
 #include "core/app/session_kind.h"
 #include "ui/platform/help_engine.h"
 #include "ui/platform/real_place.h"
+#include "ui/platform/screen_line.h"
 #include "ui/platform/wayland_pointer.h"
 #include "ui/web/detached_shell.h"
 #include "core/web/xdg_registry.h"
@@ -80,6 +81,16 @@ void Application::showError(const QString& message) {
 Registry& Application::fileTypeRegistry() { return *m_fileTypes; }
 
 ShellExecute& Application::shellExecute() { return *m_shell; }
+
+std::optional<ScreenLine> Application::screenLine(QPoint point, bool vertical) {
+    // In a Wayland session the X server sees only its own clients' windows: what
+    // it would give for the rest is not the screen, so nothing is read.
+    if (sessionKindOf(qgetenv("XDG_SESSION_TYPE").toStdString(), qgetenv("WAYLAND_DISPLAY").toStdString()) ==
+        SessionKind::Wayland) {
+        return std::nullopt;
+    }
+    return readScreenLine(point, vertical);
+}
 
 void Application::copyText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -41,6 +41,7 @@ public:
     void showError(const QString& message) override;
     Registry& fileTypeRegistry() override;
     ShellExecute& shellExecute() override;
+    std::optional<ScreenLine> screenLine(QPoint point, bool vertical) override;
     void copyText(const QString& text) override;
 
     // From now on errors go to the standard error stream instead of a box: the

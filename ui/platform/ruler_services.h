@@ -13,6 +13,7 @@
 #include "core/canvas.h"
 #include "core/geometry.h"
 #include "core/help/help_topics.h"
+#include "core/ruler/edges.h"
 #include "core/web/registry.h"
 #include "core/web/shell_execute.h"
 #include "ui/platform/desktop_scale.h"
@@ -46,6 +47,9 @@ public:
     // desktop's file-type registry, read only, and its program starter.
     [[nodiscard]] virtual Registry& fileTypeRegistry() = 0;
     [[nodiscard]] virtual ShellExecute& shellExecute() = 0;
+    // The screen's pixels on the row (or, `vertical`, the column) through `point`,
+    // across the screen that holds it; nullopt where the desktop gives none.
+    [[nodiscard]] virtual std::optional<ScreenLine> screenLine(QPoint point, bool vertical) = 0;
     // Puts text on the clipboard and on the primary selection, where the desktop has one.
     virtual void copyText(const QString& text) = 0;
 };

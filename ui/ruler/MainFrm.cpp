@@ -97,6 +97,7 @@ Key keyOf(int key) {
     case Qt::Key_Up: return Key::Up;
     case Qt::Key_Down: return Key::Down;
     case Qt::Key_C: return Key::C;
+    case Qt::Key_E: return Key::E;
     case Qt::Key_Q: return Key::Q;
     case Qt::Key_Menu: return Key::Menu;
     case Qt::Key_F10: return Key::F10;
@@ -228,6 +229,7 @@ void TFormRuler::wireMenu() {
     PMnuMain.RealSize1->onClick = [this](MenuItem&) { RealSize1Click(); };
     PMnuMain.ChangeColor1->onClick = [this](MenuItem&) { ChangeColor1Click(); };
     PMnuMain.ClearMarks1->onClick = [this](MenuItem&) { ClearMarks1Click(); };
+    PMnuMain.MeasureEdges1->onClick = [this](MenuItem&) { MeasureEdges1Click(); };
     PMnuMain.SnaptoScreen1->onClick = [this](MenuItem&) { SnaptoScreen1Click(); };
     PMnuMain.ChangeFont1->onClick = [this](MenuItem&) { ChangeFont1Click(); };
     PMnuMain.NewRuler1->onClick = [this](MenuItem&) { NewRuler1Click(); };
@@ -658,6 +660,37 @@ void TFormRuler::ClearMarks1Click() {
     update();
 }
 
+void TFormRuler::MeasureEdges1Click() {
+    m_state.measureEdges = !m_state.measureEdges;
+    showReadout();  // the gap at once, or the edge value back
+}
+
+std::optional<EdgesReading> TFormRuler::readEdges() {
+    std::optional<LineSpan> gap;
+    std::optional<EdgesReading> reading;
+    if (m_state.measureEdges) {
+        reading = EdgesReading{};  // unavailable until the screen says otherwise
+        if (m_pointer) {
+            const bool vertical = isVertical(m_state);
+            const EdgesMeasure found =
+                measureEdges(m_services.screenLine(*m_pointer, vertical), {m_pointer->x(), m_pointer->y()}, vertical,
+                             bounds(), m_state.edgeTolerance);
+            reading = found.reading;
+            if (found.gap) {
+                // From the screen's coordinates to the strip's.
+                const Rect window = bounds();
+                const int32_t origin = vertical ? window.top + PnBxTicks->y() : window.left + PnBxTicks->x();
+                gap = LineSpan{found.gap->first - origin, found.gap->past - origin};
+            }
+        }
+    }
+    if (gap != m_state.edgeGap) {
+        m_state.edgeGap = gap;
+        PnBxTicks->update();
+    }
+    return reading;
+}
+
 // ---- Pointer ------------------------------------------------------------
 
 HitCode TFormRuler::NonClientHitTest(QPoint screenPoint, bool leftButtonHeld) const {
@@ -779,6 +812,7 @@ void TFormRuler::showReading() {
     const QPoint pointer = m_pointer.value_or(QPoint());
     ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
     in.pointerKnown = m_pointer.has_value();
+    in.edges = readEdges();
     if (in == m_reading) return;  // the same reading: nothing to write, nothing to paint
     m_reading = in;
     // The label breaks its line at the line feed; the carriage return has nothing to show.
@@ -943,6 +977,7 @@ void TFormRuler::keyPressEvent(QKeyEvent* event) {
         m_services.copyText(LablPos->accessibleName() + marksDistanceLine());
         return;
     case KeyCommand::Close: Exit1Click(); return;
+    case KeyCommand::ToggleEdges: MeasureEdges1Click(); return;
     case KeyCommand::OpenMenu: ImagMenuClick(); return;
     case KeyCommand::Help: m_services.helpCommand(HelpCommand::Context, HelpTopic::Ruler); return;
     case KeyCommand::None: break;

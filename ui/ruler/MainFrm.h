@@ -107,6 +107,7 @@ public:
     void ImagCalculatorClick();
     void SnaptoScreen1Click();
     void ClearMarks1Click();
+    void MeasureEdges1Click();  // "Mesurer entre les bords", Ctrl+E
     void About1Click();
     void Animated1DblClick();  // both banners
 
@@ -165,6 +166,9 @@ private:
     // The lying head's readout well drawn wider by `byPx`, the rest of the head moved along.
     void growHeadWell(int32_t byPx);
     void showReading();           // the reading of m_pointer into LablPos
+    // With "Mesurer entre les bords", the gap around m_pointer read from the
+    // screen, its brackets put on the strip; nothing read while it is off.
+    [[nodiscard]] std::optional<EdgesReading> readEdges();
     [[nodiscard]] bool iconified() const;
 
     RulerServices& m_services;

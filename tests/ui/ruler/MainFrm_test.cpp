@@ -539,6 +539,76 @@ TEST_F(MainFormTest, CopiedReadoutFollowsAKeyMoveAndTheUsersSeparator) {
     form.close();
 }
 
+// A row of the screen: white, with black columns at `blacks`.
+ScreenLine whiteRow(int width, std::initializer_list<int> blacks) {
+    ScreenLine row{std::vector<ScreenRgb>(static_cast<std::size_t>(width), 0xFFFFFF), 0};
+    for (const int x : blacks) row.pixels[static_cast<std::size_t>(x)] = 0;
+    return row;
+}
+
+TEST_F(MainFormTest, CtrlEMeasuresTheGapAroundThePointerUntilTurnedOff) {
+    writeSettings("Top=500\nPixels=1\n");
+    auto form = create();
+    form->show();
+    services.pointer = {150, 20};
+    services.screen = whiteRow(1000, {100, 238});  // 137 white pixels between the lines
+    form->TimrCoordsTimer();
+    EXPECT_TRUE(services.linesRead.empty());  // nothing is read from the screen while the mode is off
+
+    EXPECT_TRUE(pressKey(form.get(), Qt::Key_E, Qt::ControlModifier));
+    EXPECT_TRUE(form->state().measureEdges);
+    EXPECT_EQ(form->LablPos->text(), QString::fromUtf8("150.00 \u2194 137.00"));
+    ASSERT_FALSE(services.linesRead.empty());
+    EXPECT_EQ(services.linesRead.back(), std::make_pair(QPoint(150, 20), false));  // the row, not the column
+    const int stripLeft = form->x() + form->PnBxTicks->x();
+    EXPECT_EQ(form->state().edgeGap, (LineSpan{101 - stripLeft, 238 - stripLeft}));
+    pressKey(form.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(services.copied.back(), QString::fromUtf8("150 px \u2194 137 px"));
+
+    struct Case {
+        const char* name;
+        QPoint pointer;
+        std::optional<ScreenLine> screen;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"the screen unread", {150, 20}, std::nullopt, "150.00 \u2194 bords indisponibles"},
+                          Case{"the gap runs into the ruler", {600, 520}, whiteRow(1000, {900}),
+                               "600.00 \u2194 la r\u00e8gle"},
+                          Case{"the ruler beside the gap", {600, 520}, whiteRow(1000, {500, 900}), "600.00 \u2194 399.00"}}) {
+        SCOPED_TRACE(c.name);
+        services.pointer = c.pointer;
+        services.screen = c.screen;
+        form->TimrCoordsTimer();
+        EXPECT_EQ(form->LablPos->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(form->state().edgeGap.has_value(), c.shown == std::string("600.00 \u2194 399.00"));
+    }
+
+    pressKey(form.get(), Qt::Key_E, Qt::ControlModifier);
+    const std::size_t reads = services.linesRead.size();
+    services.pointer = {150, 20};
+    form->TimrCoordsTimer();
+    EXPECT_EQ(form->LablPos->text(), "150.00 : 551.00");
+    EXPECT_EQ(services.linesRead.size(), reads);
+    EXPECT_FALSE(form->state().edgeGap);
+    form->close();
+}
+
+TEST_F(MainFormTest, TheEdgeModeIsSavedWithTheRuler) {
+    writeSettings("Top=500\n");
+    {
+        auto form = create();
+        form->show();
+        form->PMnuMain.showState(form->state());
+        form->PMnuMain.MeasureEdges1->click();
+        form->close();
+    }
+    EXPECT_NE(dir.read("Ruler1.ini").find("MeasureEdges=1\n"), std::string::npos);
+    auto again = create();
+    again->show();
+    EXPECT_TRUE(again->state().measureEdges);
+    again->close();
+}
+
 TEST_F(MainFormTest, CtrlQClosesAndSavesAsQuitterDoes) {
     writeSettings("Left=100\nTop=200\n");
     auto form = create();

@@ -40,6 +40,13 @@ public:
     Registry& fileTypeRegistry() override { return fileTypes; }
     ShellExecute& shellExecute() override { return shell; }
     void copyText(const QString& text) override { copied.push_back(text); }
+    // The screen as a test draws it; nothing read until a test gives one.
+    std::optional<ScreenLine> screen;
+    std::vector<std::pair<QPoint, bool>> linesRead;  // every line asked for: through where, standing or not
+    std::optional<ScreenLine> screenLine(QPoint point, bool vertical) override {
+        linesRead.emplace_back(point, vertical);
+        return screen;
+    }
 };
 
 }  // namespace zentrel::test

@@ -14,7 +14,7 @@ TEST(PopupMenuView, ShowsTheVisibleItemsWithRadioBullets) {
     model.Inches1->setChecked(true);
     const std::unique_ptr<QMenu> menu(buildMenu(model.menu, nullptr));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 28);  // the calibrated unit's item shows once there is one
+    ASSERT_EQ(actions.size(), 29);  // the calibrated unit's item shows once there is one
     int separators = 0;
     QStringList checked;
     for (QAction* action : actions) {
@@ -30,9 +30,11 @@ TEST(PopupMenuView, ShowsTheVisibleItemsWithRadioBullets) {
     EXPECT_FALSE(actions[17]->isChecked());
     EXPECT_EQ(actions[18]->text(), QString::fromUtf8("Étalonner l'écran..."));
     EXPECT_EQ(actions[20]->text(), "Effacer les marques");
-    EXPECT_TRUE(actions[21]->isSeparator());  // one line between the marks' two commands
-    EXPECT_EQ(actions[22]->text(), "Changer la couleur de la marque...");
-    EXPECT_EQ(actions[27]->text(), "Quitter");
+    EXPECT_EQ(actions[21]->text(), "Mesurer entre les bords");
+    EXPECT_TRUE(actions[21]->isCheckable());
+    EXPECT_TRUE(actions[22]->isSeparator());  // one line between the marks' two commands
+    EXPECT_EQ(actions[23]->text(), "Changer la couleur de la marque...");
+    EXPECT_EQ(actions[28]->text(), "Quitter");
 }
 
 TEST(PopupMenuView, ChoosingRunsTheItemsClickAndTheModelDecidesTheChecks) {
