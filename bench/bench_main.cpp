@@ -42,6 +42,7 @@
 #include "tests/support/paint_counter.h"
 #include "tests/ui/ruler/fake_services.h"
 #include "ui/platform/qt_canvas.h"
+#include "ui/platform/screen_line.h"
 #include "ui/ruler/MainFrm.h"
 
 namespace zentrel::bench {
@@ -137,6 +138,10 @@ public:
         const int step = m_moving ? ++m_reads % 300 : 0;
         return QCursor::pos() + QPoint(step, step);  // a new reading whichever way the ruler lies
     }
+    // The screen's pixels as the program reads them, from the X server.
+    std::optional<ScreenLine> screenLine(QPoint point, bool vertical) override {
+        return readScreenLine(point, vertical);
+    }
 
 private:
     bool m_moving;
@@ -167,7 +172,7 @@ using test::PaintCounter;
 // A ruler window with its own settings folder, shown on the X server.
 class ShownRuler {
 public:
-    explicit ShownRuler(bool pointerMoving = true, bool standing = false)
+    explicit ShownRuler(bool pointerMoving = true, bool standing = false, bool edges = false)
         : m_folder(std::filesystem::temp_directory_path() / ("zentrel-bench-" + std::to_string(::getpid()))),
           m_services(pointerMoving) {
         std::filesystem::create_directories(m_folder);
@@ -175,6 +180,7 @@ public:
         env.exeName = m_folder / "zentrel";
         m_form = std::make_unique<TFormRuler>(m_services, env);
         m_form->state().scale.units = UnitChecks::only(Unit::Inches);
+        m_form->state().measureEdges = edges;
         m_form->TimrCoords->setInterval(3600 * 1000);  // the benchmark fires it
         waitUntilShown(*m_form);
         if (standing) {
@@ -203,8 +209,8 @@ private:
     std::unique_ptr<TFormRuler> m_form;
 };
 
-void BM_ReadoutFiring(benchmark::State& state, bool standing) {
-    ShownRuler ruler(true, standing);
+void BM_ReadoutFiring(benchmark::State& state, bool standing, bool edges) {
+    ShownRuler ruler(true, standing, edges);
     for (int i = 0; i < 50; ++i) ruler.fire();
     PaintCounter paints(ruler.form());
     for (auto _ : state) ruler.fire();
@@ -381,8 +387,12 @@ void registerBenchmarks() {
     for (const StripCase& c : worstCases()) {
         benchmark::RegisterBenchmark(c.name.c_str(), paintBenchmark, c.strip)->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("readout/firing", BM_ReadoutFiring, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("readout/firing, standing", BM_ReadoutFiring, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("readout/firing", BM_ReadoutFiring, false, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("readout/firing, standing", BM_ReadoutFiring, true, false)->Unit(benchmark::kMicrosecond);
+    // "Mesurer entre les bords": one line of the screen read at each firing.
+    benchmark::RegisterBenchmark("readout/firing, edges", BM_ReadoutFiring, false, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("readout/firing, edges, standing", BM_ReadoutFiring, true, true)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("readout/floor firing", BM_FloorFiring)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("readout/pointer read and round trip", BM_RoundTrips)->Unit(benchmark::kMicrosecond);
 }

@@ -32,10 +32,10 @@ IDLE_S = 30         # pointer still
 class XServer:
     """An Xvfb of our own on a free display, with openbox if asked."""
 
-    def __init__(self, window_manager=False):
+    def __init__(self, window_manager=False, size="1280x1024"):
         read_fd, write_fd = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -281,7 +281,8 @@ def main():
     try:
         programs = Programs(build, scratch)
         print("bench: in-process timings ...", file=sys.stderr)
-        x = XServer()
+        # As wide as a 4K monitor: the edge measure reads a whole row of 3840 pixels.
+        x = XServer(size="3840x2160")
         try:
             medians = timings(build, x, a.quick)
             print("bench: instruction counts (callgrind) ...", file=sys.stderr)
@@ -364,6 +365,14 @@ def main():
             f"the pointer read and one round trip alone take {trips['real_time']:.0f} µs)",
             (fire["real_time"], "µs"), (floor_fire["real_time"], "µs"), "≤ 50 µs median, scale not repainted",
             fire["real_time"] <= 50 and fire["strip_paints"] == 0)
+    for name, label in (("readout/firing, edges", "lying, one row of 3840 pixels"),
+                        ("readout/firing, edges, standing", "standing, one column of 2160 pixels")):
+        fire = medians[name]
+        base = medians[name.replace(", edges", "")]
+        row(f"readout firing with Mesurer entre les bords, {label} read (CPU {fire['cpu_time']:.0f} µs; "
+            f"without the mode {base['real_time']:.0f} µs)",
+            (fire["real_time"], "µs"), (base["real_time"], "µs"), "≤ without the mode + 1000 µs",
+            fire["real_time"] <= base["real_time"] + 1000)
     rss0, rss1, anon0, anon1 = (int(v) for v in memory[1:5])
     growth = rss1 - rss0
     row(f"memory after 10,000 firings and 1,000 paints (RSS {rss0} → {rss1} kB, RssAnon {anon0} → {anon1} kB)",

@@ -81,9 +81,9 @@ class PopupMenu(RulerTestCase):
         ruler = self.ruler().start()
         menu = self.open_menu(ruler, 200, 40)  # on the tick strip
         self.assertEqual(menu[:2], (200, 40))
-        self.assertGreater(menu[3], 28 * 8)  # 21 commands and 7 separators
+        self.assertGreater(menu[3], 29 * 8)  # 22 commands and 7 separators
         shot = self.desktop.screenshot("popup-menu")
-        self.assertEqual(menu_lines(shot, menu), (7, 21))  # 28 lines
+        self.assertEqual(menu_lines(shot, menu), (7, 22))  # 29 lines
 
         self.desktop.choose_menu_item("Quitter")
         self.assertEqual(ruler.wait_exit(), 0)
