@@ -70,13 +70,19 @@ void CalibrationDrawing::paintEvent(QPaintEvent*) {
     const QPen outline(kOutline, 1);
     if (m_gauge.target() == CalibrationTarget::Card) {
         const int height = m_gauge.cardHeightPx();
-        const double corner = millimetresPx(kCardCornerMm, m_gauge.pixelsPerInch());
+        const int corner = millimetresPx(kCardCornerMm, m_gauge.pixelsPerInch());
         QPainterPath card;
         card.addRoundedRect(QRectF(leftPx() + 0.5, 0.5, length - 1, height - 1), corner, corner);
         painter.fillPath(card, kFill);
         painter.strokePath(card, outline);
+        // The two edges the user matches, whole pixels wide, over the smoothed outline.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const int straightFrom = corner;
+        const int straightTo = height - 1 - corner;
+        painter.setPen(outline);
+        painter.drawLine(leftPx(), straightFrom, leftPx(), straightTo);
         painter.setPen(QPen(kEdge, 1));
-        painter.drawLine(QPointF(rightEdgePx() + 0.5, corner), QPointF(rightEdgePx() + 0.5, height - 1 - corner));
+        painter.drawLine(rightEdgePx(), straightFrom, rightEdgePx(), straightTo);
     } else {
         const int height = m_look.px(kBarHeight);
         painter.fillRect(QRect(leftPx(), 0, length, height), kFill);
@@ -87,8 +93,9 @@ void CalibrationDrawing::paintEvent(QPaintEvent*) {
             const double x = leftPx() + std::round(cm * length / 10.0) + 0.5;
             painter.drawLine(QPointF(x, 0.5), QPointF(x, (cm == 5 ? height / 2.0 : height / 3.0)));
         }
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(kEdge, 1));
-        painter.drawLine(QPointF(rightEdgePx() + 0.5, 0.5), QPointF(rightEdgePx() + 0.5, height - 0.5));
+        painter.drawLine(rightEdgePx(), 0, rightEdgePx(), height - 1);
     }
     if (hasFocus()) {
         painter.resetTransform();
