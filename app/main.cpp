@@ -10,6 +10,8 @@
 #include <iostream>
 
 #include "app/startup.h"
+#include "core/ruler/calibration.h"
+#include "core/ruler/instances.h"
 #include "ui/platform/application.h"
 #include "ui/platform/desktop_scale.h"
 #include "ui/platform/startup_trace.h"
@@ -78,8 +80,19 @@ int main(int argc, char* argv[]) {
     environment.screenScale = [desktopScale](const QScreen* screen) { return desktopScale.of(screen); };
     environment.decimalSeparator = regionalDecimalSeparator();
     environment.at = start.line.at;
-    app.followDesktopPointer(environment.settingsFolder.empty() ? environment.exeName.parent_path()
-                                                                : environment.settingsFolder);
+    const std::filesystem::path settingsFolder =
+        environment.settingsFolder.empty() ? environment.exeName.parent_path() : environment.settingsFolder;
+    app.followDesktopPointer(settingsFolder);
+    // Read afresh each time: another ruler may have calibrated the monitor since.
+    environment.calibratedInch = [desktopScale, counter = zentrel::counterFilePath(settingsFolder, environment.exeName)](
+                                     const std::string& monitor) -> std::optional<double> {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (desktopScale.of(screen).monitor == monitor) {
+                return zentrel::readCalibration(counter, monitor, screen->geometry().width());
+            }
+        }
+        return std::nullopt;
+    };
 
     zentrel::traceStartup("environment");
     zentrel::TFormRuler ruler(app, std::move(environment));

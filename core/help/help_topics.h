@@ -21,6 +21,7 @@ inline constexpr int Ruler = 1000;       // the ruler window
 inline constexpr int CustomUnit = 1001;  // the custom unit dialog
 inline constexpr int Menu = 1004;        // the popup menu, all its items
 inline constexpr int CustomZoom = 5000;  // the custom zoom dialog
+inline constexpr int ScreenCalibration = 5010;  // the dialog that matches the monitor's inch to a real object
 inline constexpr int MarksCalibration = 5020;  // the dialog of a unit calibrated between two marks
 }  // namespace HelpTopic
 

@@ -249,4 +249,16 @@ std::optional<IniWriteError> releaseInstance(const fs::path& counterFile, Instan
     return error;
 }
 
+std::optional<IniWriteError> updateCounterFile(const fs::path& counterFile,
+                                               const std::function<void(IniDocument&)>& change,
+                                               std::chrono::milliseconds wait) {
+    bool writable = false;
+    const int fd = openLockFile(instanceLockPath(counterFile), writable);
+    const bool serialised = fd >= 0 && writable && lockClaimByte(fd, wait);
+    std::optional<IniWriteError> error = updateIniFile(counterFile, change);
+    if (serialised) unlockByte(fd, kClaimByte);
+    if (fd >= 0) ::close(fd);
+    return error;
+}
+
 }  // namespace zentrel

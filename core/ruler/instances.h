@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/ini/file.h"
@@ -85,5 +86,13 @@ struct InstanceClaim {
 // counter file is left alone.
 [[nodiscard]] std::optional<IniWriteError> releaseInstance(const std::filesystem::path& counterFile,
                                                            InstanceNumber& number, bool writeCounter = true);
+
+// Changes other keys of the counter file while holding byte 0 of the lock file, as
+// claims and releases do, so that two rulers writing it at once never lose each
+// other's change. Where the lock cannot be had in time, the change is written all
+// the same, as the counter is.
+[[nodiscard]] std::optional<IniWriteError> updateCounterFile(const std::filesystem::path& counterFile,
+                                                             const std::function<void(IniDocument&)>& change,
+                                                             std::chrono::milliseconds wait = kInstanceLockWait);
 
 }  // namespace zentrel

@@ -1,5 +1,5 @@
 """Takes the README's pictures under Xvfb: a horizontal and a vertical ruler, the
-custom zoom, custom unit and mark colour dialogs, and the about box.
+custom zoom, custom unit, mark colour and screen calibration dialogs, and the about box.
 
     ZENTREL_BINARY=build/app/zentrel /usr/bin/python3 tests/e2e/make_screenshots.py docs
 """
@@ -85,6 +85,7 @@ def shoot_dialogs(out):
              True),
             ("dialog-mark-colour.png", "", "Changer la couleur de la marque...", "Changer les couleurs", [], False),
             ("about-box.png", "", "A propos...", "A propos", [], False),
+            ("dialog-calibrate-screen.png", "", "Étalonner l'écran...", "Étalonner l'écran", [], False),
     ):
         procs = Processes()
         try:

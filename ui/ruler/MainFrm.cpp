@@ -32,6 +32,7 @@
 #include "ui/dialogs/FrmScale.h"
 #include "ui/dialogs/SetFrm.h"
 #include "ui/dialogs/marks_calibration_dialog.h"
+#include "ui/dialogs/calibration_dialog.h"
 #include "ui/platform/qt_canvas.h"
 #include "ui/platform/startup_trace.h"
 #include "ui/web/open_in_browser.h"
@@ -227,6 +228,7 @@ void TFormRuler::wireMenu() {
     PMnuMain.CustomSettings1->onClick = [this](MenuItem&) { CustomSettings1Click(); };
     PMnuMain.CalibrateMarks1->onClick = [this](MenuItem&) { CalibrateMarks1Click(); };
     PMnuMain.RealSize1->onClick = [this](MenuItem&) { RealSize1Click(); };
+    PMnuMain.CalibrateScreen1->onClick = [this](MenuItem&) { CalibrateScreen1Click(); };
     PMnuMain.ChangeColor1->onClick = [this](MenuItem&) { ChangeColor1Click(); };
     PMnuMain.ClearMarks1->onClick = [this](MenuItem&) { ClearMarks1Click(); };
     PMnuMain.MeasureEdges1->onClick = [this](MenuItem&) { MeasureEdges1Click(); };
@@ -460,6 +462,22 @@ QString TFormRuler::marksDistanceLine() const {
 void TFormRuler::RealSize1Click() {
     m_state.realSize = !m_state.realSize;
     takeRealInch(m_env.screenScale(screen()));
+    update();
+}
+
+void TFormRuler::CalibrateScreen1Click() {
+    const ScreenScale here = m_env.screenScale(screen());
+    const auto calibrated = m_env.calibratedInch ? m_env.calibratedInch(here.monitor) : std::nullopt;
+    TFormCalibrate dialog(this, here, calibrated, screen()->geometry().width(), m_env.decimalSeparator);
+    dialog.onHelp = [this](int context) { m_services.helpCommand(HelpCommand::Context, context); };
+    if (dialog.exec() != QDialog::Accepted) return;
+    const double inch = dialog.pixelsPerInch();
+    if (const auto error = saveCalibration(counterFilePath(settingsFolder(), m_env.exeName), here.monitor, inch)) {
+        reportWriteError(*error);
+    }
+    takeRealInch(here);
+    // This session's inch even where the file could not take it.
+    if (m_state.realSize) m_state.scale.realPixelsPerInch = inch;
     update();
 }
 

@@ -94,6 +94,7 @@ public:
     void CustomSettings1Click();
     void CalibrateMarks1Click();  // "Étalonner entre les marques..."
     void RealSize1Click();        // "Taille réelle"
+    void CalibrateScreen1Click(); // "Étalonner l'écran...": the inch of the monitor the ruler lies on
     // A line saying what the last two marks measure, after a line feed; empty with fewer marks.
     [[nodiscard]] QString marksDistanceLine() const;
     void ChangeColor1Click();
