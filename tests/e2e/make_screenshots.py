@@ -1,5 +1,7 @@
-"""Takes the README's pictures under Xvfb: a horizontal and a vertical ruler, the
-custom zoom, custom unit, mark colour and screen calibration dialogs, and the about box.
+"""Takes the README's pictures under Xvfb: a horizontal and a vertical ruler, one
+at 96, 144 and 192 dpi, one on a scale calibrated between two marks, one measuring
+between two edges, the custom zoom, custom unit, mark colour and screen
+calibration dialogs, and the about box.
 
     ZENTREL_BINARY=build/app/zentrel /usr/bin/python3 tests/e2e/make_screenshots.py docs
 """
@@ -12,6 +14,7 @@ import time
 from pathlib import Path
 
 from harness import Desktop, Processes, Ruler, wait_until
+from test_edges import bitmap
 
 OPENBOX_RC = Path("/etc/xdg/openbox/rc.xml")
 
@@ -49,7 +52,53 @@ def main():
             shoot(desktop, ruler, box, out / name)
         finally:
             procs.stop_all()
+    shoot_scales(out)
+    shoot_edges(out)
     shoot_dialogs(out)
+
+
+def shoot_scales(out):
+    """The same ruler in pixels at three desktop scales, and a drawing's own scale."""
+    for name, dpi, settings, marks in (
+            ("ruler-96dpi.png", None, "Left=20\nTop=20\nPixels=1\n", ()),
+            ("ruler-144dpi.png", 144, "Left=20\nTop=20\nPixels=1\n", ()),
+            ("ruler-192dpi.png", 192, "Left=20\nTop=20\nPixels=1\n", ()),
+            # 385 pixels are 10 m: two marks that far apart, the scale in metres.
+            ("ruler-two-marks.png", None,
+             "Left=20\nTop=20\nCalibrated=1\nCalibratedUnit=m\nCalibratedPixels=38.5\n", (77, 462)),
+    ):
+        procs = Processes()
+        try:
+            desktop = Desktop(procs, xft_dpi=dpi)
+            ruler = Ruler(desktop, tempfile.mkdtemp(prefix="zentrel-shot-"))
+            ruler.write("Ruler1.ini", "[Settings]\n" + settings)
+            ruler.start()
+            x, y, w, h = ruler.geometry()
+            for mark in marks:
+                desktop.click(x + mark, y + h - 5)
+            desktop.move_pointer(x + (marks[-1] if marks else 1041 % w), y + h + 120)
+            time.sleep(1.0)  # two readout firings
+            shoot(desktop, ruler, (x - 10, y - 10, w + 20, h + 20), out / name)
+        finally:
+            procs.stop_all()
+
+
+def shoot_edges(out):
+    """Mesurer entre les bords over two lines of the desktop's background, 137 pixels apart."""
+    procs = Processes()
+    try:
+        desktop = Desktop(procs)
+        pattern = Path(tempfile.mkdtemp(prefix="zentrel-shot-")) / "lines.xbm"
+        pattern.write_text(bitmap(across=True))
+        desktop.run(["xsetroot", "-bitmap", str(pattern), "-fg", "black", "-bg", "white"])
+        ruler = Ruler(desktop, tempfile.mkdtemp(prefix="zentrel-shot-"))
+        ruler.write("Ruler1.ini", "[Settings]\nLeft=0\nTop=20\nPixels=1\nMeasureEdges=1\n")
+        ruler.start()
+        desktop.move_pointer(80, 120)
+        time.sleep(1.0)
+        shoot(desktop, ruler, (0, 10, 497, 140), out / "ruler-edges.png")
+    finally:
+        procs.stop_all()
 
 
 def framed(desktop, window, margin=10):
