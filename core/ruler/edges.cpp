@@ -67,7 +67,8 @@ EdgesMeasure measureEdges(const std::optional<ScreenLine>& line, Point pointer, 
     if (index < 0 || index >= static_cast<int64_t>(line->pixels.size())) return {};
     const auto found = findEdges(line->pixels, static_cast<int32_t>(index), tolerance, rulerSpan);
     if (!found || found->reachesRuler()) return {{EdgesReading::Kind::Ruler, 0}, std::nullopt};
-    return {{EdgesReading::Kind::Gap, found->gapPx()}, LineSpan{line->first + found->before, line->first + found->after + 1}};
+    return {{EdgesReading::Kind::Gap, found->gapPx()},
+            LineSpan{line->first + found->before, line->first + found->after + 1}};
 }
 
 }  // namespace zentrel

@@ -50,7 +50,8 @@ struct RulerState {
     WindowScale look;  // the window's design drawn at the scale of the screen it lies on
     bool realSize = false;  // "Taille réelle": inches and centimetres follow the monitor's own size
     bool measureEdges = false;  // "Mesurer entre les bords": the readout reads the gap around the pointer
-    int32_t edgeTolerance = 30;  // a colour differing by more than this is an edge (largest channel difference)
+    // A colour differing by more than this (on its most different channel) is an edge.
+    int32_t edgeTolerance = kDefaultEdgeTolerance;
     std::optional<LineSpan> edgeGap;  // the gap the last firing found, pixels along the strip
 
     bool operator==(const RulerState&) const = default;
