@@ -245,7 +245,7 @@ class AsDialogs(DialogTestCase):
                 def centred():
                     x, y, width, height = self.frame(dialog)
                     return abs(2 * x + width - 1280) <= 1 and abs(2 * y + height - 1024) <= 1
-                wait_until(centred, timeout=3, what=f"{caption} centred by its frame")
+                wait_until(centred, timeout=10, what=f"{caption} centred by its frame")
                 self.desktop.xdotool("key", "Return")
                 self.gone(caption)
 

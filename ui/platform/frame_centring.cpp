@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
@@ -26,6 +27,7 @@ protected:
                 handle->installEventFilter(this);
             }
             m_placedWith.reset();
+            m_checksLeft = kFrameChecks;
             centre();
         } else if (watched == m_handle && m_placedWith && m_placedWith->isNull() &&
                    (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
@@ -54,12 +56,25 @@ private:
         } else {
             m_window.move(client);
         }
+        // The toolkit learns the frame from a property the window manager sets,
+        // with no event of its own, and on a busy desktop after the window's
+        // last move: it is looked at again for a while.
+        if (frame.isNull() && m_checksLeft > 0) {
+            --m_checksLeft;
+            QTimer::singleShot(kFrameCheckMs, this, [this] {
+                if (m_placedWith && m_placedWith->isNull() && m_window.isVisible()) centre();
+            });
+        }
     }
+
+    static constexpr int kFrameChecks = 30;
+    static constexpr int kFrameCheckMs = 100;
 
     QWidget& m_window;
     QPointer<QScreen> m_screen;
     QPointer<QWindow> m_handle;
     std::optional<QMargins> m_placedWith;
+    int m_checksLeft = 0;
 };
 
 }  // namespace
