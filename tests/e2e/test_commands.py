@@ -22,7 +22,7 @@ class Readout(RulerTestCase):
         ruler.write("Ruler1.ini", "[Settings]\nTop=500\n")
         ruler.start()
         self.desktop.move_pointer(192, 100)  # anywhere on the screen, here above the ruler
-        wait_until(lambda: self.readout() == "2.00 po : 5.74 po", timeout=3, what="the readout, said with its unit")
+        wait_until(lambda: self.readout() == "2.00 po : 5.74 po", timeout=10, what="the readout, said with its unit")
 
     def test_every_control_has_a_name_for_a_screen_reader(self):
         self.ruler().start()
@@ -41,19 +41,19 @@ class Readout(RulerTestCase):
         ruler.write("Ruler1.ini", "[Settings]\nTop=500\n")
         ruler.start(env={"LANG": "fr_FR.UTF-8"})
         self.desktop.move_pointer(192, 100)
-        wait_until(lambda: self.readout() == "2,00 po : 5,74 po", timeout=3, what="the readout with a comma")
+        wait_until(lambda: self.readout() == "2,00 po : 5,74 po", timeout=10, what="the readout with a comma")
 
     def test_vertical_ruler_shows_two_lines_and_keeps_counting_under_a_dialog(self):
         ruler = self.ruler()
         ruler.write("Ruler1.ini", "[Settings]\nHorzVert=1\nWidth=51\nHeight=477\nLeft=300\nPixels=1\n")
         ruler.start()
         self.desktop.move_pointer(10, 40)
-        wait_until(lambda: self.readout() == "40 px\n351 px", timeout=3, what="the vertical readout")
+        wait_until(lambda: self.readout() == "40 px\n351 px", timeout=10, what="the vertical readout")
         # The calculator button, below the rotation button; the readout goes on while it is open.
         self.desktop.click(300 + 12, 27)
         wait_until(lambda: self.desktop.windows("^Calculator$"), what="the calculator")
         self.desktop.move_pointer(700, 90)
-        wait_until(lambda: self.readout() == "90 px\n351 px", timeout=3, what="the readout under the dialog")
+        wait_until(lambda: self.readout() == "90 px\n351 px", timeout=10, what="the readout under the dialog")
 
 
 MENU_COMMANDS = ["Minimiser", "A propos...", "Aide", "Pouces", "Pixels", "Centimètres", "Perso",

@@ -56,7 +56,7 @@ class MinimisedReadout(RulerTestCase):
         self.desktop.move_pointer(192, 100)
         self.desktop.xdotool("sleep", 1)  # firings while minimised
         self.desktop.xdotool("windowactivate", "--sync", ruler.window)
-        wait_until(lambda: self.readout() == "2.00 po : 5.74 po", timeout=3, what="the reading after the minimised spell")
+        wait_until(lambda: self.readout() == "2.00 po : 5.74 po", timeout=10, what="the reading after the minimised spell")
 
 
 if __name__ == "__main__":

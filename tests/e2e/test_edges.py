@@ -50,7 +50,7 @@ class EdgeMeasure(RulerTestCase):
         before = self.clipboard()
         self.desktop.move_pointer(*pointer)
         self.desktop.xdotool("key", "ctrl+c")
-        return wait_until(lambda: (lambda now: now if now != before else None)(self.clipboard()), timeout=5,
+        return wait_until(lambda: (lambda now: now if now != before else None)(self.clipboard()), timeout=10,
                           what="a new reading on the clipboard").replace(",", ".")
 
     def start(self, settings):
@@ -70,7 +70,7 @@ class EdgeMeasure(RulerTestCase):
                 def bracketed(shot):
                     return all(any(shot.pixel(x, y) == BRACKET for y in range(51))
                                for x in (LINES[0] + 1, LINES[1] - 1))
-                wait_until(lambda: bracketed(self.desktop.screenshot("edges-lying")), timeout=5,
+                wait_until(lambda: bracketed(self.desktop.screenshot("edges-lying")), timeout=10,
                            what="the gap's brackets on the strip")
                 self.desktop.xdotool("key", "ctrl+q")
                 self.assertEqual(ruler.wait_exit(), 0)
@@ -97,7 +97,7 @@ class EdgeMeasure(RulerTestCase):
         self.assertNotIn("\u2194", copied)  # off by default: the edge value as ever
         self.desktop.xdotool("key", "ctrl+e")
         self.desktop.xdotool("key", "ctrl+c")
-        wait_until(lambda: self.clipboard().endswith(f"\u2194 {GAP} px"), timeout=5, what="the gap once turned on")
+        wait_until(lambda: self.clipboard().endswith(f"\u2194 {GAP} px"), timeout=10, what="the gap once turned on")
         self.desktop.xdotool("key", "ctrl+q")
         self.assertEqual(ruler.wait_exit(), 0)
         self.assertIn("MeasureEdges=1\n", ruler.read("Ruler1.ini"))

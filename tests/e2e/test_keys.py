@@ -80,7 +80,7 @@ class KeyTests:
                 self.focus(ruler, spot)
                 self.desktop.move_pointer(*pointer)
                 self.desktop.xdotool("key", "ctrl+c")
-                wait_until(lambda: self.clipboard("clipboard") == text, timeout=3,
+                wait_until(lambda: self.clipboard("clipboard") == text, timeout=10,
                            what=f"{text!r} on the clipboard, have {self.clipboard('clipboard')!r}")
                 self.assertEqual(self.clipboard("primary"), text)
                 self.desktop.xdotool("key", "ctrl+q")

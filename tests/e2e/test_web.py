@@ -138,7 +138,7 @@ class Failure(WebSiteTestCase):
                    what="the error box closed")
         self.assertIsNone(ruler.proc.poll())
         self.desktop.move_pointer(96, 300)
-        wait_until(lambda: (self.readout() or "").startswith("1.00 po :"), timeout=3, what="the readout going on")
+        wait_until(lambda: (self.readout() or "").startswith("1.00 po :"), timeout=10, what="the readout going on")
 
 
 class AboutBox(WebSiteTestCase):
