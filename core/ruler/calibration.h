@@ -5,7 +5,7 @@
 //
 // Stored as one key per monitor in the section [Calibration] of the counter file:
 //   [Calibration]
-//   Dell Inc. DELL U2415 7MT0185K1CXL DP-1 1920x1200=94.34
+//   Maker Model24 SN0001 DP-1 1920x1200=94.34
 // the key is the monitor's identity made safe for a key (calibrationKey), the value
 // its pixels per inch with two decimals and ".".
 

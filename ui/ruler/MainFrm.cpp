@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <utility>
 
@@ -389,8 +390,12 @@ void TFormRuler::LoadSettings() {
 }
 
 ScreenScale TFormRuler::screenScaleAt(const Rect& window) const {
-    const QRect r = toQRect(window);
-    const QScreen* there = QGuiApplication::screenAt(r.topLeft() + QPoint(std::min(r.width(), 40) / 2, std::min(r.height(), 40) / 2));
+    // A point a little inside the corner, in 64 bits: a settings file may hold any place and size.
+    const auto inside = [](int32_t from, int32_t size) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{from} + std::clamp(size, 0, 40) / 2, INT_MIN, INT_MAX));
+    };
+    const QScreen* there =
+        QGuiApplication::screenAt(QPoint(inside(window.left, window.width), inside(window.top, window.height)));
     return m_env.screenScale(there ? there : screen());
 }
 

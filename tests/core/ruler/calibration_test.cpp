@@ -17,7 +17,7 @@ namespace zentrel {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kDell = "Dell Inc. DELL U2415 7MT0185K1CXL DP-1 1920x1200";
+constexpr const char* kMonitor = "Maker Inc. MODEL24 SN0185K1 DP-1 1920x1200";
 
 TEST(CalibrationFile, ASavedInchReadsBackAndEveryOtherLineStays) {
     test::TempDir dir;
@@ -27,15 +27,15 @@ TEST(CalibrationFile, ASavedInchReadsBackAndEveryOtherLineStays) {
         "[Other]\r\nKey=Value\r\n";
     dir.write("zentrel.ini", before);
 
-    ASSERT_FALSE(saveCalibration(counter, kDell, 94.344));
+    ASSERT_FALSE(saveCalibration(counter, kMonitor, 94.344));
     ASSERT_FALSE(saveCalibration(counter, "Old Monitor 800x600", 71.5));
     EXPECT_EQ(dir.read("zentrel.ini"),
               "; kept by hand\r\n[Instances]\r\nNumInstance=2\r\n\r\n[Calibration]\r\nOld Monitor 800x600=71.50\r\n"
-              "Dell Inc. DELL U2415 7MT0185K1CXL DP-1 1920x1200=94.34\r\n[Other]\r\nKey=Value\r\n");
-    EXPECT_EQ(readCalibration(counter, kDell, 1920), 94.34);
+              "Maker Inc. MODEL24 SN0185K1 DP-1 1920x1200=94.34\r\n[Other]\r\nKey=Value\r\n");
+    EXPECT_EQ(readCalibration(counter, kMonitor, 1920), 94.34);
     EXPECT_EQ(readCalibration(counter, "Old Monitor 800x600", 800), 71.5);
     EXPECT_EQ(readCalibration(counter, "Another 1920x1080", 1920), std::nullopt);
-    EXPECT_EQ(readCalibration(dir / "missing.ini", kDell, 1920), std::nullopt);
+    EXPECT_EQ(readCalibration(dir / "missing.ini", kMonitor, 1920), std::nullopt);
 
     // The counter's own writes keep the calibrations.
     {
@@ -43,7 +43,7 @@ TEST(CalibrationFile, ASavedInchReadsBackAndEveryOtherLineStays) {
         ASSERT_FALSE(claim.error);
         ASSERT_FALSE(releaseInstance(counter, claim.number));
     }
-    EXPECT_EQ(readCalibration(counter, kDell, 1920), 94.34);
+    EXPECT_EQ(readCalibration(counter, kMonitor, 1920), 94.34);
 }
 
 TEST(CalibrationFile, AFileWithoutTheSectionGetsItAtTheEnd) {
@@ -82,15 +82,15 @@ TEST(CalibrationFile, AValueThatIsNoPlausibleInchIsIgnored) {
 
 TEST(CalibrationFile, AMonitorsIdentityBecomesAKeyThatReadsBack) {
     struct Case { std::string monitor; std::string key; };
-    for (const Case& c : {Case{kDell, kDell},
-                          Case{"  LG [HDR] 4K=1; x  ", "LG _HDR_ 4K_1_ x"},
+    for (const Case& c : {Case{kMonitor, kMonitor},
+                          Case{"  Acme [HDR] 4K=1; x  ", "Acme _HDR_ 4K_1_ x"},
                           Case{"A\nB\r\tC", "A_B__C"},
                           Case{std::string("A\0B", 3), "A_B"},
                           Case{"\t\v\f\x1A  ", "_"},
                           Case{"", "_"},
                           Case{";comment", "_comment"},
                           Case{"Écran\xff", "Écran\xEF\xBF\xBD"},
-                          Case{"Samsung \xC3\xA9 S27", "Samsung é S27"}}) {
+                          Case{"Marque \xC3\xA9 S27", "Marque é S27"}}) {
         SCOPED_TRACE(c.monitor);
         EXPECT_EQ(calibrationKey(c.monitor), c.key);
         test::TempDir dir;
@@ -107,7 +107,7 @@ TEST(CalibrationFile, AMonitorsIdentityBecomesAKeyThatReadsBack) {
 TEST(CalibrationFile, AWriteThatFailsSaysWhichFile) {
     test::TempDir dir;
     const fs::path counter = dir / "no folder" / "zentrel.ini";
-    const std::optional<IniWriteError> error = saveCalibration(counter, kDell, 96);
+    const std::optional<IniWriteError> error = saveCalibration(counter, kMonitor, 96);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->path, counter.string());
 }
