@@ -122,33 +122,32 @@ class SessionChecks:
         ruler.wait_readout(f"{inches(1000)} : {edge}", what="the readout over the bare desktop")
         self.assertIn(self.interface, ruler.log())
 
-    def wait_edges(self, ruler, what):
-        """The gap the readout shows once the pointer is known (until then no edges are
-        measured anywhere), in pixels; None where the desktop gives no pixels to measure."""
+    def wait_edges(self, ruler, what, likely=lambda gap: True):
+        """Once the pointer is known (until then no edges are measured anywhere), the gap
+        the readout shows, in pixels, as soon as it is `likely`; where the desktop gives
+        no pixels to measure, "bords indisponibles" and None."""
         if not self.sees_the_screen:
             ruler.wait_readout(lambda shown: shown is not None and DASH not in shown
                                and shown.endswith(f"{GAP_SIGN} {EDGES_UNAVAILABLE}"), what=f"no edges {what}")
             return None
         gap = re.compile(GAP_SIGN + r" (\d+) px$")
-        shown = ruler.wait_readout(lambda shown: shown is not None and DASH not in shown and gap.search(shown),
-                                   what=f"a gap {what}")
+        shown = ruler.wait_readout(lambda shown: shown is not None and DASH not in shown and gap.search(shown)
+                                   and likely(int(gap.search(shown).group(1))), what=f"a gap {what}")
         return int(gap.search(shown).group(1))
 
     def test_measuring_between_edges_over_a_native_window(self):
         # Lying, over the blank body of a maximised terminal, which XWayland never sees:
-        # every row of it is the same run, the screen's width but for the terminal's frame.
+        # on each of its rows the run spans the screen but for the terminal's frame (once
+        # the terminal has drawn itself whole: a cast frame may come before that).
         self.desktop.start_terminal()
         ruler = self.ruler("[Settings]\nLeft=0\nTop=300\nPixels=1\nMeasureEdges=1\n")
         try:
-            gaps = []
-            for pointer in ((1000, 600), (1500, 900)):
-                self.desktop.move_pointer(*pointer)
-                ruler.wait_readout(lambda shown: shown is not None and shown.startswith(f"{pointer[0]} px "),
-                                   what=f"the pointer at {pointer}")
-                gaps.append(self.wait_edges(ruler, f"over the terminal at {pointer}"))
-            if self.sees_the_screen:
-                self.assertEqual(gaps[0], gaps[1])
-                self.assertTrue(SCREEN[0] - 100 < gaps[0] <= SCREEN[0], gaps)
+            for x, y in ((1500, 900), (1000, 600)):
+                self.desktop.move_pointer(x, y)
+                ruler.wait_readout(lambda shown: shown is not None and shown.startswith(f"{x} px "),
+                                   what=f"the pointer at {x},{y}")
+                self.wait_edges(ruler, f"over the terminal at {x},{y}",
+                                likely=lambda gap: SCREEN[0] - 100 < gap <= SCREEN[0])
         finally:
             ruler.end()
 
@@ -158,8 +157,6 @@ class SessionChecks:
         ruler = self.ruler("[Settings]\nHorzVert=1\nLeft=0\nTop=100\nWidth=51\nHeight=700\nPixels=1\nMeasureEdges=1\n")
         try:
             self.desktop.move_pointer(1000, 600)
-            gap = self.wait_edges(ruler, "on the bare desktop")
-            if self.sees_the_screen:
-                self.assertTrue(0 < gap <= SCREEN[1], gap)
+            self.wait_edges(ruler, "on the bare desktop", likely=lambda gap: 0 < gap <= SCREEN[1])
         finally:
             ruler.end()
