@@ -57,6 +57,7 @@ struct LineSpan {
 struct ScreenLine {
     std::vector<ScreenRgb> pixels;
     int32_t first = 0;  // the screen coordinate (x of a row, y of a column) of pixels[0]
+    bool operator==(const ScreenLine&) const = default;
 };
 
 // What "Mesurer entre les bords" found around the pointer at a firing.

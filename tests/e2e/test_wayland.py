@@ -164,6 +164,12 @@ class UnderWeston(unittest.TestCase):
         self.assertRegex(settings, rf"(?m)^Left={left}\r?$")
         self.assertRegex(settings, rf"(?m)^Top={top}\r?$")
 
+    def test_no_edges_are_measured_without_the_screens_pixels(self):
+        # Weston casts no screen to the ruler, and XWayland's pixels are not the screen's.
+        (self.scratch / "Ruler1.ini").write_text("[Settings]\nLeft=100\nTop=200\nPixels=1\nMeasureEdges=1\n")
+        ruler = SessionRuler(self.procs, self.weston.env, self.weston.x, self.scratch).start()
+        ruler.wait_readout("\u2014 \u2194 bords indisponibles", what="no pointer and no edges in the readout")
+
 
 if __name__ == "__main__":
     unittest.main()

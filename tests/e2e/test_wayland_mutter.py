@@ -1,7 +1,8 @@
 """The ruler in a GNOME session's compositor: headless Mutter with XWayland, its
 own runtime folder, session bus and PipeWire. The pointer off X11 windows comes
 from Mutter's screen cast, its cursor sent as metadata; with the screen-cast
-portal on the bus, from the portal, which asks the user once."""
+portal on the bus, from the portal, which asks the user once. The same cast's
+frames give the screen's pixels that "Mesurer entre les bords" measures."""
 
 import json
 import unittest
@@ -15,6 +16,7 @@ class UnderMutter(SessionChecks, unittest.TestCase):
     desktop_class = Mutter
     programs = ("mutter", "pipewire", "wireplumber")
     interface = "the pointer off X11 windows comes from Mutter's screen cast"
+    sees_the_screen = True
 
 
 class ThroughThePortal(UnderMutter):

@@ -5,16 +5,19 @@ readout is read as a screen reader hears it.
 """
 
 import contextlib
+import re
 import shutil
 import tempfile
 import threading
 from pathlib import Path
 
 from harness import Processes, wait_until
-from wayland_desktops import (BTN_LEFT, KEY_DOWN, KEY_RIGHT, SessionRuler, inches, missing_programs)
+from wayland_desktops import (BTN_LEFT, KEY_DOWN, KEY_RIGHT, SCREEN, SessionRuler, inches, missing_programs)
 
 RULER = (477, 51)
 DASH = "\u2014"
+GAP_SIGN = "\u2194"
+EDGES_UNAVAILABLE = "bords indisponibles"
 
 
 @contextlib.contextmanager
@@ -40,11 +43,13 @@ def hand_moving(desktop, x, y):
 class SessionChecks:
     """Mixed into a unittest.TestCase with `desktop_class`, `programs` (what the
     session needs installed) and `interface` (the line the ruler says on its error
-    stream about where the pointer comes from)."""
+    stream about where the pointer comes from), and `sees_the_screen` (whether that
+    interface also gives the screen's pixels, for "Mesurer entre les bords")."""
 
     desktop_class = None
     programs = ()
     interface = ""
+    sees_the_screen = False
 
     def setUp(self):
         missing = missing_programs(*self.programs, "weston-terminal", "dbus-daemon")
@@ -116,3 +121,42 @@ class SessionChecks:
         self.desktop.move_pointer(1000, 100)  # the bare desktop
         ruler.wait_readout(f"{inches(1000)} : {edge}", what="the readout over the bare desktop")
         self.assertIn(self.interface, ruler.log())
+
+    def wait_edges(self, ruler, what, likely=lambda gap: True):
+        """Once the pointer is known (until then no edges are measured anywhere), the gap
+        the readout shows, in pixels, as soon as it is `likely`; where the desktop gives
+        no pixels to measure, "bords indisponibles" and None."""
+        if not self.sees_the_screen:
+            ruler.wait_readout(lambda shown: shown is not None and DASH not in shown
+                               and shown.endswith(f"{GAP_SIGN} {EDGES_UNAVAILABLE}"), what=f"no edges {what}")
+            return None
+        gap = re.compile(GAP_SIGN + r" (\d+) px$")
+        shown = ruler.wait_readout(lambda shown: shown is not None and DASH not in shown and gap.search(shown)
+                                   and likely(int(gap.search(shown).group(1))), what=f"a gap {what}")
+        return int(gap.search(shown).group(1))
+
+    def test_measuring_between_edges_over_a_native_window(self):
+        # Lying, over the blank body of a maximised terminal, which XWayland never sees:
+        # on each of its rows the run spans the screen but for the terminal's frame (once
+        # the terminal has drawn itself whole: a cast frame may come before that).
+        self.desktop.start_terminal()
+        ruler = self.ruler("[Settings]\nLeft=0\nTop=300\nPixels=1\nMeasureEdges=1\n")
+        try:
+            for x, y in ((1500, 900), (1000, 600)):
+                self.desktop.move_pointer(x, y)
+                ruler.wait_readout(lambda shown: shown is not None and shown.startswith(f"{x} px "),
+                                   what=f"the pointer at {x},{y}")
+                self.wait_edges(ruler, f"over the terminal at {x},{y}",
+                                likely=lambda gap: SCREEN[0] - 100 < gap <= SCREEN[0])
+        finally:
+            ruler.end()
+
+    def test_a_standing_ruler_measures_the_column_through_the_pointer(self):
+        # The desktop's own background is shaded: the gap runs as far as the shade stays
+        # within the tolerance, and never past the screen.
+        ruler = self.ruler("[Settings]\nHorzVert=1\nLeft=0\nTop=100\nWidth=51\nHeight=700\nPixels=1\nMeasureEdges=1\n")
+        try:
+            self.desktop.move_pointer(1000, 600)
+            self.wait_edges(ruler, "on the bare desktop", likely=lambda gap: 0 < gap <= SCREEN[1])
+        finally:
+            ruler.end()

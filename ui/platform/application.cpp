@@ -84,10 +84,10 @@ ShellExecute& Application::shellExecute() { return *m_shell; }
 
 std::optional<ScreenLine> Application::screenLine(QPoint point, bool vertical) {
     // In a Wayland session the X server sees only its own clients' windows: what
-    // it would give for the rest is not the screen, so nothing is read.
+    // it would give for the rest is not the screen. Only a screen cast sees it.
     if (sessionKindOf(qgetenv("XDG_SESSION_TYPE").toStdString(), qgetenv("WAYLAND_DISPLAY").toStdString()) ==
         SessionKind::Wayland) {
-        return std::nullopt;
+        return m_wayland ? m_wayland->screenLine(point, vertical) : std::nullopt;
     }
     return readScreenLine(point, vertical);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/ruler/edges.h"
+
 namespace zentrel {
 
 class DesktopPointer : public QObject {
@@ -16,6 +18,13 @@ public:
     // The place last reported, in screen pixels; nullopt before the first report,
     // while the compositor does not show the pointer, or once the source has failed.
     [[nodiscard]] virtual std::optional<QPoint> position() const = 0;
+    // The screen's row (or, `vertical`, column) through `point`, where the interface
+    // sees the screen's pixels; nullopt where it does not, or not at that line.
+    [[nodiscard]] virtual std::optional<ScreenLine> screenLine(QPoint point, bool vertical) const {
+        (void)point;
+        (void)vertical;
+        return std::nullopt;
+    }
 
 signals:
     // The interface did not answer, or went away; said once, with why. `refused`:

@@ -60,6 +60,11 @@ std::optional<QPoint> MutterScreenCastPointer::position() const {
     return m_cursor->position();
 }
 
+std::optional<ScreenLine> MutterScreenCastPointer::screenLine(QPoint point, bool vertical) const {
+    if (!m_cursor) return std::nullopt;
+    return m_cursor->line(point, vertical);
+}
+
 void MutterScreenCastPointer::streamAdded(uint nodeId) {
     m_cursor = std::make_unique<PipeWireCursor>(nodeId, m_origin);
     if (!m_cursor->connected()) fail("PipeWire could not be reached");

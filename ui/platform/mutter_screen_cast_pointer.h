@@ -21,6 +21,7 @@ public:
     ~MutterScreenCastPointer() override;
 
     [[nodiscard]] std::optional<QPoint> position() const override;
+    [[nodiscard]] std::optional<ScreenLine> screenLine(QPoint point, bool vertical) const override;
 
 private slots:
     void streamAdded(uint nodeId);

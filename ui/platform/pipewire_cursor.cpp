@@ -6,7 +6,13 @@
 #include <spa/pod/builder.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
+#include <span>
+
+#include "core/ruler/cast_lines.h"
+#include "core/ruler/frame_line.h"
 
 namespace zentrel {
 namespace {
@@ -14,6 +20,33 @@ namespace {
 // Room for the cursor's metadata with a bitmap as large as compositors send (we read only the place).
 constexpr size_t cursorMetaSize(int side) {
     return sizeof(spa_meta_cursor) + sizeof(spa_meta_bitmap) + static_cast<size_t>(side) * static_cast<size_t>(side) * 4;
+}
+
+// The byte order of the formats the stream offers; nullopt for any other.
+std::optional<FrameLayout> layoutOf(spa_video_format format) {
+    switch (format) {
+    case SPA_VIDEO_FORMAT_BGRx:
+    case SPA_VIDEO_FORMAT_BGRA:
+        return FrameLayout::Bgrx;
+    case SPA_VIDEO_FORMAT_RGBx:
+    case SPA_VIDEO_FORMAT_RGBA:
+        return FrameLayout::Rgbx;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The frame's pixels in a buffer, when it carries a whole new frame we can read:
+// a buffer may carry only the cursor's metadata, or a frame the compositor marks as damaged.
+std::span<const uint8_t> frameIn(const spa_buffer* buffer) {
+    if (buffer->n_datas < 1) return {};
+    const spa_data& d = buffer->datas[0];
+    if (d.data == nullptr || d.chunk == nullptr || d.chunk->size == 0 ||
+        (static_cast<uint32_t>(d.chunk->flags) & SPA_CHUNK_FLAG_CORRUPTED) != 0 || d.chunk->offset >= d.maxsize) {
+        return {};
+    }
+    return {static_cast<const uint8_t*>(d.data) + d.chunk->offset,
+            std::min<size_t>(d.chunk->size, d.maxsize - d.chunk->offset)};
 }
 
 void initPipeWireOnce() {
@@ -34,6 +67,14 @@ struct PipeWireCursor::Stream {
     std::atomic<bool> ended{false};
     std::atomic<bool> known{false};
     std::atomic<int64_t> packed{0};  // x in the high half, y in the low half
+    std::optional<FrameShape> shape;  // the negotiated frame, stride aside; only on PipeWire's thread
+    mutable std::mutex linesMutex;
+    CastLines lines{{0, 0}};  // guarded by linesMutex
+
+    void forgetLines() {
+        const std::lock_guard lock(linesMutex);
+        lines.forget();
+    }
 
     void store(int32_t x, int32_t y) {
         packed.store((static_cast<int64_t>(x) << 32) | static_cast<uint32_t>(y));
@@ -45,12 +86,23 @@ struct PipeWireCursor::Stream {
         if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
             self->known.store(false);
             self->ended.store(true);
+            self->forgetLines();
         }
     }
 
     static void onParamChanged(void* data, uint32_t id, const spa_pod* param) {
         auto* self = static_cast<Stream*>(data);
         if (param == nullptr || id != SPA_PARAM_Format) return;
+        spa_video_info_raw info{};
+        self->shape.reset();
+        if (spa_format_video_raw_parse(param, &info) >= 0) {
+            if (const std::optional<FrameLayout> layout = layoutOf(info.format)) {
+                self->shape = FrameShape{static_cast<int32_t>(std::min<uint32_t>(info.size.width, INT32_MAX / 4)),
+                                         static_cast<int32_t>(std::min<uint32_t>(info.size.height, INT32_MAX)), 0,
+                                         *layout};
+            }
+        }
+        self->forgetLines();
         // Buffers in memory we can map, and room for the cursor's metadata.
         uint8_t buffer[1024];
         spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
@@ -79,6 +131,23 @@ struct PipeWireCursor::Stream {
                     self->known.store(false);
                 }
             }
+            std::optional<Point> inFrame;
+            if (self->known.load()) {
+                const int64_t packed = self->packed.load();
+                inFrame = Point{static_cast<int32_t>(packed >> 32) - self->origin.x(),
+                                static_cast<int32_t>(static_cast<uint32_t>(packed)) - self->origin.y()};
+            }
+            const std::span<const uint8_t> frame = frameIn(b->buffer);
+            std::optional<FrameShape> shape = self->shape;
+            if (shape && !frame.empty()) {
+                // A stride of 0 says the rows follow each other with nothing between.
+                const int32_t stride = b->buffer->datas[0].chunk->stride;
+                shape->strideBytes = stride > 0 ? stride : shape->width * 4;
+            }
+            {
+                const std::lock_guard lock(self->linesMutex);
+                self->lines.onBuffer(inFrame, frame, shape);
+            }
             pw_stream_queue_buffer(self->stream, b);
         }
     }
@@ -97,6 +166,7 @@ PipeWireCursor::PipeWireCursor(uint32_t nodeId, QPoint origin, int remoteFd) : m
     initPipeWireOnce();
     Stream& s = *m_stream;
     s.origin = origin;
+    s.lines = CastLines({origin.x(), origin.y()});
     s.loop = pw_thread_loop_new("zentrel-cursor", nullptr);
     if (s.loop == nullptr) {
         if (remoteFd >= 0) close(remoteFd);
@@ -159,6 +229,12 @@ std::optional<QPoint> PipeWireCursor::position() const {
     if (!m_stream->known.load()) return std::nullopt;
     const int64_t packed = m_stream->packed.load();
     return QPoint(static_cast<int32_t>(packed >> 32), static_cast<int32_t>(static_cast<uint32_t>(packed)));
+}
+
+std::optional<ScreenLine> PipeWireCursor::line(QPoint point, bool vertical) const {
+    if (m_stream->ended.load()) return std::nullopt;
+    const std::lock_guard lock(m_stream->linesMutex);
+    return m_stream->lines.line({point.x(), point.y()}, vertical);
 }
 
 }  // namespace zentrel

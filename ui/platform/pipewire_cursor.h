@@ -1,7 +1,8 @@
 #pragma once
 // The cursor of a screen cast, read from its PipeWire stream: the compositor
-// sends the cursor's place as metadata beside the frames. Only the metadata is
-// read; each frame is handed straight back. The stream is asked for at most
+// sends the cursor's place as metadata beside the frames. Of each frame only the
+// row and the column through the cursor are kept, for "Mesurer entre les bords";
+// the frame itself is handed straight back. The stream is asked for at most
 // 2.5 frames a second (one a readout period), so an idle desktop costs nothing
 // and a moving pointer at most that. Runs on PipeWire's own thread.
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include "core/ruler/edges.h"
 
 namespace zentrel {
 
@@ -30,6 +33,10 @@ public:
     [[nodiscard]] std::optional<QPoint> position() const;
     // True once the stream has ended or failed.
     [[nodiscard]] bool ended() const;
+    // The screen's row (or, `vertical`, column) through `point`, from the last frame,
+    // where that frame's line through the cursor is that very line: nullopt when the
+    // cursor has since moved with no new frame, or the line lay elsewhere.
+    [[nodiscard]] std::optional<ScreenLine> line(QPoint point, bool vertical) const;
 
 private:
     struct Stream;

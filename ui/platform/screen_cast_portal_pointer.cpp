@@ -87,6 +87,11 @@ std::optional<QPoint> ScreenCastPortalPointer::position() const {
     return m_cursor->position();
 }
 
+std::optional<ScreenLine> ScreenCastPortalPointer::screenLine(QPoint point, bool vertical) const {
+    if (!m_cursor) return std::nullopt;
+    return m_cursor->line(point, vertical);
+}
+
 void ScreenCastPortalPointer::ask(Step step) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_step = step;

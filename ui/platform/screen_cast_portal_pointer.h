@@ -24,6 +24,7 @@ public:
     ~ScreenCastPortalPointer() override;
 
     [[nodiscard]] std::optional<QPoint> position() const override;
+    [[nodiscard]] std::optional<ScreenLine> screenLine(QPoint point, bool vertical) const override;
 
     // The file beside the settings that keeps the token.
     static constexpr const char* kTokenFileName = "zentrel-screencast.token";

@@ -85,4 +85,9 @@ std::optional<QPoint> WaylandPointer::read() {
     return QPoint(shown->x, shown->y);
 }
 
+std::optional<ScreenLine> WaylandPointer::screenLine(QPoint point, bool vertical) const {
+    if (!m_desktop) return std::nullopt;
+    return m_desktop->screenLine(point, vertical);
+}
+
 }  // namespace zentrel

@@ -28,6 +28,9 @@ public:
 
     // What the readout shows now: nullopt when nobody knows.
     [[nodiscard]] std::optional<QPoint> read();
+    // The screen's row (or, `vertical`, column) through `point`, where the interface
+    // that tells the pointer also sees the screen; nullopt elsewhere.
+    [[nodiscard]] std::optional<ScreenLine> screenLine(QPoint point, bool vertical) const;
 
     // How long the X server's place counts after it last moved: one readout period, and a little.
     static constexpr int kXServerFreshMs = 600;
