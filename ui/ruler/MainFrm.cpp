@@ -295,8 +295,10 @@ void TFormRuler::fitReadout(const QString& text) {
                            toRect(SpBnSize->geometry()), toRect(PnBxTicks->geometry()), m_state.look};
     int px = designPx;
     font.setPixelSize(px);
-    ReadoutPlace place = placeReadout(room, measured(font));
-    for (const int smallest = m_state.look.px(5); !place.fits && px > smallest;) {
+    // Before the first reading the label holds nothing to show: it keeps its
+    // design, and the fonts are not loaded before the window maps.
+    ReadoutPlace place = placeReadout(room, m_reading ? measured(font) : Size{});
+    for (const int smallest = m_state.look.px(5); m_reading && !place.fits && px > smallest;) {
         font.setPixelSize(--px);
         place = placeReadout(room, measured(font));
     }
