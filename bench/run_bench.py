@@ -227,9 +227,11 @@ def font_paints(build, x):
     return worst
 
 
-def timings(build, x, quick):
+def timings(build, x, quick, only="-edges"):
+    """The medians of the in-process benchmarks whose names `only` matches (a leading "-": does not match)."""
     out = run_bench(build, x, ["--benchmark_format=json", "--benchmark_repetitions=" + ("3" if quick else "9"),
-                               "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.2"])
+                               "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.2",
+                               "--benchmark_filter=" + only])
     medians = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
@@ -281,8 +283,14 @@ def main():
     try:
         programs = Programs(build, scratch)
         print("bench: in-process timings ...", file=sys.stderr)
-        # As wide as a 4K monitor: the edge measure reads a whole row of 3840 pixels.
+        # As wide as a 4K monitor, the edge measure reading a whole row of 3840
+        # pixels, beside the same firings without it on that screen.
         x = XServer(size="3840x2160")
+        try:
+            edges = timings(build, x, a.quick, only="readout/firing")
+        finally:
+            x.close()
+        x = XServer()
         try:
             medians = timings(build, x, a.quick)
             print("bench: instruction counts (callgrind) ...", file=sys.stderr)
@@ -367,8 +375,8 @@ def main():
             fire["real_time"] <= 50 and fire["strip_paints"] == 0)
     for name, label in (("readout/firing, edges", "lying, one row of 3840 pixels"),
                         ("readout/firing, edges, standing", "standing, one column of 2160 pixels")):
-        fire = medians[name]
-        base = medians[name.replace(", edges", "")]
+        fire = edges[name]
+        base = edges[name.replace(", edges", "")]
         row(f"readout firing with Mesurer entre les bords, {label} read (CPU {fire['cpu_time']:.0f} µs; "
             f"without the mode {base['real_time']:.0f} µs)",
             (fire["real_time"], "µs"), (base["real_time"], "µs"), "≤ without the mode + 1000 µs",

@@ -96,14 +96,23 @@ TEST_F(ReadoutPaintTest, AReadingUnderTheStripLeavesNothingBehind) {
 }
 
 TEST_F(ReadoutPaintTest, ABannerFrameRepaintsTheBannerAlone) {
-    const auto form = shown(false);
-    PaintCounter paints(*form);
-    form->Animated1->setGlyphNum(1);
-    settle();
-    EXPECT_EQ(paints.counts["Animated1"], 1);
-    EXPECT_EQ(paints.counts["FormRuler"], 0);
-    EXPECT_EQ(paints.counts["ImagHead"], 0);
-    form->close();
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "standing" : "lying");
+        const auto form = shown(vertical);
+        // After a reading, with the banner where the readout's fitting put it.
+        services.pointer = {600, 700};
+        form->TimrCoordsTimer();
+        settle();
+        AnimatedImage* banner = vertical ? form->Animated2 : form->Animated1;
+        PaintCounter paints(*form);
+        banner->setGlyphNum(1);
+        settle();
+        EXPECT_EQ(paints.counts[banner->objectName()], 1);
+        EXPECT_EQ(paints.counts["FormRuler"], 0);
+        EXPECT_EQ(paints.counts["PnBxTicks"], 0);
+        EXPECT_EQ(paints.counts[vertical ? "ImagVertHead" : "ImagHead"], 0);
+        form->close();
+    }
 }
 
 }  // namespace
