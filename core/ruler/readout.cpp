@@ -122,8 +122,9 @@ std::string edgesText(const ReadoutInput& input, Format format) {
 
 std::string readoutText(const ReadoutInput& input, char decimalSeparator) {
     const ReadoutValues values = readoutValues(input);
-    const std::string along = input.pointerKnown ? formatOrDash(values.along, decimalSeparator) : kUnknownPointerText;
     if (input.edges) {
+        const std::string along =
+            input.pointerKnown ? formatOrDash(values.along, decimalSeparator) : std::string(kUnknownPointerText);
         const auto plain = [&](std::optional<double> v) { return formatOrDash(v, decimalSeparator); };
         return along + (input.vertical ? "\n\r" : " ") + edgesText(input, plain);
     }

@@ -10,6 +10,7 @@
 #include "core/geometry.h"
 #include "core/ini/document.h"
 #include "core/ini/file.h"
+#include "core/ruler/edges.h"
 #include "core/ruler/window_scale.h"
 
 namespace zentrel {
@@ -36,7 +37,7 @@ struct RulerSettings {
     std::string calibratedUnit;        // key CalibratedUnit: its name
     std::string calibratedPixels;      // key CalibratedPixels: its pixels at 100 %, a decimal with "."
     bool measureEdges = false;         // key MeasureEdges: "Mesurer entre les bords"
-    int32_t edgeTolerance = 30;        // key EdgeTolerance
+    int32_t edgeTolerance = kDefaultEdgeTolerance;  // key EdgeTolerance
     bool operator==(const RulerSettings&) const = default;
 };
 

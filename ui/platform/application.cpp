@@ -23,16 +23,15 @@ namespace zentrel {
 
 Application::Application(QString title, QString helpFile)
     : m_title(std::move(title)),
+      m_waylandSession(sessionKindOf(qgetenv("XDG_SESSION_TYPE").toStdString(),
+                                     qgetenv("WAYLAND_DISPLAY").toStdString()) == SessionKind::Wayland),
       m_help(std::make_unique<HelpEngine>(exeName(), helpFile.toStdString())),
       m_fileTypes(std::make_unique<XdgRegistry>(XdgBaseDirs::current())),
       m_shell(std::make_unique<DetachedShell>()) {}
 
 void Application::followDesktopPointer(const std::filesystem::path& settingsFolder) {
-    const QByteArray type = qgetenv("XDG_SESSION_TYPE");
-    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
     // On X11 nothing more: no bus, no PipeWire, the X server's pointer as ever.
-    if (sessionKindOf(type.toStdString(), display.toStdString()) == SessionKind::Wayland &&
-        QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (m_waylandSession && QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_wayland = std::make_unique<WaylandPointer>(settingsFolder);
     }
 }
@@ -85,10 +84,7 @@ ShellExecute& Application::shellExecute() { return *m_shell; }
 std::optional<ScreenLine> Application::screenLine(QPoint point, bool vertical) {
     // In a Wayland session the X server sees only its own clients' windows: what
     // it would give for the rest is not the screen. Only a screen cast sees it.
-    if (sessionKindOf(qgetenv("XDG_SESSION_TYPE").toStdString(), qgetenv("WAYLAND_DISPLAY").toStdString()) ==
-        SessionKind::Wayland) {
-        return m_wayland ? m_wayland->screenLine(point, vertical) : std::nullopt;
-    }
+    if (m_waylandSession) return m_wayland ? m_wayland->screenLine(point, vertical) : std::nullopt;
     return readScreenLine(point, vertical);
 }
 

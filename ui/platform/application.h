@@ -51,6 +51,7 @@ public:
 private:
     QString m_title;
     bool m_unattended = false;
+    bool m_waylandSession = false;  // where the X server sees only XWayland's own windows
     std::unique_ptr<HelpEngine> m_help;
     std::unique_ptr<XdgRegistry> m_fileTypes;
     std::unique_ptr<DetachedShell> m_shell;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/ruler/frame_line.h"
+
 namespace zentrel {
 namespace {
 
@@ -43,18 +45,14 @@ std::optional<ScreenLine> readScreenLine(QPoint point, bool vertical) {
     if (!image || bitsPerPixel(setup, image->depth) != 32 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
         return std::nullopt;
     }
-    const auto count = static_cast<std::size_t>(vertical ? line.height() : line.width());
-    if (static_cast<std::size_t>(xcb_get_image_data_length(image.get())) < count * 4) return std::nullopt;
-    ScreenLine out;
-    out.first = vertical ? line.top() : line.left();
-    out.pixels.resize(count);
     // A column's pixels come one to a scanline, each scanline padded to 32 bits:
     // 4 bytes apart all the same, blue first, as a true-colour visual lays them.
-    const uint8_t* bytes = xcb_get_image_data(image.get());
-    for (std::size_t i = 0; i < count; ++i, bytes += 4) {
-        out.pixels[i] = ScreenRgb{bytes[2]} << 16 | ScreenRgb{bytes[1]} << 8 | bytes[0];
-    }
-    return out;
+    const FrameShape shape{line.width(), line.height(), line.width() * 4, FrameLayout::Bgrx};
+    const std::span<const uint8_t> bytes(xcb_get_image_data(image.get()),
+                                         static_cast<std::size_t>(xcb_get_image_data_length(image.get())));
+    auto pixels = frameLine(bytes, shape, {0, 0}, vertical);
+    if (!pixels) return std::nullopt;
+    return ScreenLine{std::move(*pixels), vertical ? line.top() : line.left()};
 }
 
 }  // namespace zentrel

@@ -690,7 +690,7 @@ void TFormRuler::MeasureEdges1Click() {
     showReadout();  // the gap at once, or the edge value back
 }
 
-std::optional<EdgesReading> TFormRuler::readEdges() {
+std::optional<EdgesReading> TFormRuler::readEdges(const Rect& window) {
     std::optional<LineSpan> gap;
     std::optional<EdgesReading> reading;
     if (m_state.measureEdges) {
@@ -699,11 +699,10 @@ std::optional<EdgesReading> TFormRuler::readEdges() {
             const bool vertical = isVertical(m_state);
             const EdgesMeasure found =
                 measureEdges(m_services.screenLine(*m_pointer, vertical), {m_pointer->x(), m_pointer->y()}, vertical,
-                             bounds(), m_state.edgeTolerance);
+                             window, m_state.edgeTolerance);
             reading = found.reading;
             if (found.gap) {
                 // From the screen's coordinates to the strip's.
-                const Rect window = bounds();
                 const int32_t origin = vertical ? window.top + PnBxTicks->y() : window.left + PnBxTicks->x();
                 gap = LineSpan{found.gap->first - origin, found.gap->past - origin};
             }
@@ -835,9 +834,10 @@ void TFormRuler::showReadout() {
 void TFormRuler::showReading() {
     m_readingWaits = false;
     const QPoint pointer = m_pointer.value_or(QPoint());
-    ReadoutInput in = readoutInputOf(m_state, bounds(), {pointer.x(), pointer.y()});
+    const Rect window = bounds();
+    ReadoutInput in = readoutInputOf(m_state, window, {pointer.x(), pointer.y()});
     in.pointerKnown = m_pointer.has_value();
-    in.edges = readEdges();
+    in.edges = readEdges(window);
     if (in == m_reading) return;  // the same reading: nothing to write, nothing to paint
     m_reading = in;
     // The label breaks its line at the line feed; the carriage return has nothing to show.

@@ -168,8 +168,9 @@ private:
     void growHeadWell(int32_t byPx);
     void showReading();           // the reading of m_pointer into LablPos
     // With "Mesurer entre les bords", the gap around m_pointer read from the
-    // screen, its brackets put on the strip; nothing read while it is off.
-    [[nodiscard]] std::optional<EdgesReading> readEdges();
+    // screen, the ruler lying at `window`, its brackets put on the strip; nothing
+    // read while it is off.
+    [[nodiscard]] std::optional<EdgesReading> readEdges(const Rect& window);
     [[nodiscard]] bool iconified() const;
 
     RulerServices& m_services;
