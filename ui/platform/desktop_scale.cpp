@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "core/ruler/calibration.h"
+
 namespace zentrel {
 
 DesktopScale DesktopScale::fromEnvironment() {
@@ -27,10 +29,10 @@ ScreenScale DesktopScale::of(const QScreen* screen) const {
     const long ppi = std::isfinite(dpi) ? std::lround(dpi) : 96;
     ScreenScale s{static_cast<int32_t>(std::clamp<long>(ppi, 1, 100000)),
                   windowScaleFor(screen->logicalDotsPerInchY(), factor), 0, {}};
-    const double widthMm = screen->physicalSize().width();
-    if (std::isfinite(widthMm) && widthMm >= 50 && widthMm <= 3000) {
-        s.physicalPixelsPerInch = screen->geometry().width() / (widthMm / 25.4);
-    }
+    // The same bounds as a calibration: a monitor 5 cm to 3 m wide.
+    const int widthPx = screen->geometry().width();
+    const double physical = widthPx / (screen->physicalSize().width() / kMmPerInch);
+    if (plausiblePixelsPerInch(physical, widthPx)) s.physicalPixelsPerInch = physical;
     s.monitor = (screen->manufacturer() + ' ' + screen->model() + ' ' + screen->serialNumber() + ' ' + screen->name() +
                  QString(" %1x%2").arg(screen->geometry().width()).arg(screen->geometry().height()))
                     .simplified()
