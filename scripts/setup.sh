@@ -13,7 +13,7 @@ packages=(
   dbus-x11 at-spi2-core python3 python3-pyatspi
   locales
   desktop-file-utils appstream weston xwayland
-  libpipewire-0.3-dev
+  libpipewire-0.3-dev libpng-dev
 )
 
 missing=()

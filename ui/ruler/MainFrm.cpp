@@ -67,9 +67,10 @@ Widget* designed(Widget* control, Component component) {
     return control;
 }
 
+// The pictures come with the window's look (applyLook), once the screen it lies on is known.
 ImageControl* image(QWidget* parent, Component component) {
     const ComponentDesign& d = designOf(component);
-    auto* control = designed(new ImageControl(parent, text(d.name), picture(d.picture)), component);
+    auto* control = designed(new ImageControl(parent, text(d.name)), component);
     if (!d.hint.empty()) control->setCursor(Qt::ArrowCursor);  // the buttons
     return control;
 }
@@ -77,7 +78,6 @@ ImageControl* image(QWidget* parent, Component component) {
 AnimatedImage* banner(QWidget* parent, Component component, AnimatedImage::FrameOrientation frames) {
     auto* control = new AnimatedImage(parent);
     control->setFrameOrientation(frames);
-    control->setPicture(picture(designOf(component).picture));
     control->setCursor(Qt::PointingHandCursor);
     control->setAttribute(Qt::WA_OpaquePaintEvent);  // a new frame repaints the banner alone
     return designed(control, component);
@@ -325,6 +325,7 @@ void TFormRuler::growHeadWell(int32_t byPx) {
     byPx = std::max(byPx, 0);
     if (byPx == m_headWellGrowth) return;
     m_headWellGrowth = byPx;
+    if (m_headPicture.isNull()) m_headPicture = ImagHead->picture();  // the head as drawn at this look
     const QPixmap& head = m_headPicture;
     if (byPx == 0) {
         ImagHead->setPicture(head);
@@ -408,20 +409,20 @@ void TFormRuler::applyLook(WindowScale look) {
                               Component::ImagCalculator, Component::ImagBack, Component::ImagVertBack,
                               Component::ImagMenu, Component::ImagExit}) {
         auto* control = findChild<ImageControl*>(text(designOf(c).name), Qt::FindDirectChildrenOnly);
-        const QPixmap scaled = picture(designOf(c).picture, look.percent);
-        control->setPicture(scaled);
+        control->setPicture(deferredPicture(designOf(c).picture, look.percent));
         if (c == Component::ImagHead) {
-            m_headPicture = scaled;
+            m_headPicture = QPixmap();  // taken from the control when the well first grows
             m_headWellGrowth = 0;
         }
         // Those that stay where designed; the others the layout places, at their new size.
         const bool placed = c == Component::ImagVertHead || c == Component::ImagHead || c == Component::SpBnHorzVert ||
                             c == Component::ImagBack || c == Component::ImagVertBack;
-        control->setGeometry(placed ? toQRect(look.rect(designOf(c).bounds)) : QRect(control->pos(), scaled.size()));
+        control->setGeometry(placed ? toQRect(look.rect(designOf(c).bounds))
+                                    : QRect(control->pos(), pictureSize(designOf(c).picture, look.percent)));
     }
     for (AnimatedImage* b : {Animated1, Animated2}) {
         const ComponentDesign& d = designOf(b == Animated1 ? Component::Animated1 : Component::Animated2);
-        b->setPicture(picture(d.picture, look.percent));
+        b->setPicture(deferredPicture(d.picture, look.percent));
         b->setGeometry(toQRect(look.rect(d.bounds)));
     }
     QFont labelFont = LablPos->font();

@@ -183,7 +183,7 @@ private:
     bool m_stripPainted = false;
     Rect m_readoutDesign;            // the label as the buttons' arrangement placed it
     bool m_readoutOverStrip = false;  // raised over the strip's numbers for a wide standing reading
-    QPixmap m_headPicture;            // the lying head as drawn for the window's scale
+    QPixmap m_headPicture;            // the lying head as drawn for the window's scale, once its well has grown
     int32_t m_headWellGrowth = 0;     // how much wider its readout well is drawn
     bool m_closed = false;
     int m_stripCursorNumber = 0;

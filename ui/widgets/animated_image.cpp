@@ -13,8 +13,8 @@ AnimatedImage::AnimatedImage(QWidget* parent) : Control(parent) {
     connect(&m_timer, &QTimer::timeout, this, &AnimatedImage::advance);
 }
 
-void AnimatedImage::setPicture(const QPixmap& picture) {
-    m_picture = picture;
+void AnimatedImage::setPicture(DeferredPicture picture) {
+    m_picture = std::move(picture);
     updateGeometry();
     update();
 }
@@ -57,8 +57,8 @@ void AnimatedImage::setFrameOrientation(FrameOrientation orientation) {
 
 QRect AnimatedImage::frameRect(int index) const {
     const int i = std::clamp(index, 0, m_numGlyphs - 1);
-    const int w = m_picture.width();
-    const int h = m_picture.height();
+    const int w = m_picture.get().width();
+    const int h = m_picture.get().height();
     if (m_orientation == FrameOrientation::Vertical) {
         const int frameHeight = h / m_numGlyphs;
         return {0, i * frameHeight, w, frameHeight};
@@ -68,20 +68,21 @@ QRect AnimatedImage::frameRect(int index) const {
 }
 
 QSize AnimatedImage::sizeHint() const {
-    if (m_picture.isNull()) return QWidget::sizeHint();
-    return (QSizeF(frameRect(0).size()) / m_picture.devicePixelRatio()).toSize();
+    if (m_picture.get().isNull()) return QWidget::sizeHint();
+    return (QSizeF(frameRect(0).size()) / m_picture.get().devicePixelRatio()).toSize();
 }
 
 void AnimatedImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
-    if (m_picture.isNull()) return;
+    const QPixmap& picture = m_picture.get();
+    if (picture.isNull()) return;
     const QRect source = frameRect(m_glyphNum);
     if (source.isEmpty()) return;
     // Centred at its own size, never stretched; a frame larger than the widget is cut.
-    const QSize shown = (QSizeF(source.size()) / m_picture.devicePixelRatio()).toSize();
+    const QSize shown = (QSizeF(source.size()) / picture.devicePixelRatio()).toSize();
     const QPoint topLeft((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    painter.drawPixmap(QRect(topLeft, shown), m_picture, source);
+    painter.drawPixmap(QRect(topLeft, shown), picture, source);
 }
 
 void AnimatedImage::advance() {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/widgets/control.h"
+#include "ui/widgets/pictures.h"
 
 namespace zentrel {
 
@@ -37,8 +38,8 @@ public:
     explicit AnimatedImage(QWidget* parent = nullptr);
 
     // The whole picture, all frames; each frame is its width (or height) / numGlyphs.
-    [[nodiscard]] QPixmap picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+    [[nodiscard]] QPixmap picture() const { return m_picture.get(); }
+    void setPicture(DeferredPicture picture);
 
     // Frames in the picture, 1 or more; the shown frame is brought into range.
     [[nodiscard]] int numGlyphs() const { return m_numGlyphs; }
@@ -74,7 +75,7 @@ protected:
 private:
     void advance();
 
-    QPixmap m_picture;
+    DeferredPicture m_picture;
     int m_numGlyphs = kDefaultNumGlyphs;
     int m_glyphNum = 0;
     FrameOrientation m_orientation = FrameOrientation::Vertical;

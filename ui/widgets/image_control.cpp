@@ -16,22 +16,22 @@ QAccessibleInterface* accessibleImage(const QString& className, QObject* object)
 
 }  // namespace
 
-ImageControl::ImageControl(QWidget* parent, const QString& name, const QPixmap& picture)
-    : Control(parent), m_picture(picture) {
+ImageControl::ImageControl(QWidget* parent, const QString& name, DeferredPicture picture)
+    : Control(parent), m_picture(std::move(picture)) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleImage), true);
     (void)factoryInstalled;
     setObjectName(name);
-    resize(picture.size());
+    resize(m_picture.get().size());
 }
 
-void ImageControl::setPicture(const QPixmap& picture) {
-    m_picture = picture;
+void ImageControl::setPicture(DeferredPicture picture) {
+    m_picture = std::move(picture);
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, m_picture.get());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

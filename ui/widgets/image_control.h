@@ -4,16 +4,17 @@
 #include <QPixmap>
 
 #include "ui/widgets/control.h"
+#include "ui/widgets/pictures.h"
 
 namespace zentrel {
 
 class ImageControl : public Control {
     Q_OBJECT
 public:
-    ImageControl(QWidget* parent, const QString& name, const QPixmap& picture);
+    ImageControl(QWidget* parent, const QString& name, DeferredPicture picture = {});
 
-    [[nodiscard]] const QPixmap& picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+    [[nodiscard]] const QPixmap& picture() const { return m_picture.get(); }
+    void setPicture(DeferredPicture picture);  // the control keeps its size
     int32_t Tag = 0;
 
 signals:
@@ -25,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    DeferredPicture m_picture;
     bool m_leftDown = false;
 };
 

@@ -1,9 +1,10 @@
 #include "ui/widgets/pictures.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <cstdlib>
+
+#include "ui/platform/png_image.h"
 
 // The resources live in a static library; a linker keeps them only when
 // something names their initialiser, which must be called outside any namespace.
@@ -42,8 +43,16 @@ QString resourcePath(std::string_view name, int percent) {
     return QStringLiteral(":/pictures/") + file;
 }
 
+// The file's bytes as compiled in: no copy unless the resource compiler packed them.
+QByteArray resourceBytes(const QString& path) {
+    const QResource resource(path);
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+QPixmap drawing(const QString& path) { return QPixmap::fromImage(decodePng(resourceBytes(path))); }
+
 bool isDrawnAt(std::string_view name, int percent) {
-    return percent == 100 || QFile::exists(resourcePath(name, percent));
+    return percent == 100 || QResource(resourcePath(name, percent)).isValid();
 }
 
 // The scale drawn for this picture nearest to percent; on a tie the larger,
@@ -82,19 +91,41 @@ QPixmap resampled(const QPixmap& drawn, QSize designSize, int percent, const Fra
     return out;
 }
 
+void registerPictures() {
+    static const bool loaded = (initPictures(), true);
+    (void)loaded;
+}
+
 }  // namespace
 
 QPixmap picture(std::string_view name, int scalePercent) {
-    static const bool loaded = (initPictures(), true);
-    (void)loaded;
+    registerPictures();
     if (scalePercent < kMinPercent || scalePercent > kMaxPercent) return {};
-    if (isDrawnAt(name, scalePercent)) return QPixmap(resourcePath(name, scalePercent));
+    if (isDrawnAt(name, scalePercent)) return drawing(resourcePath(name, scalePercent));
 
     const int source = nearestDrawnPercent(name, scalePercent);
-    const QPixmap drawn(resourcePath(name, source));
-    const QSize designSize = QImageReader(resourcePath(name, 100)).size();
+    const QPixmap drawn = drawing(resourcePath(name, source));
+    const QSize designSize = pngSize(resourceBytes(resourcePath(name, 100)));
     if (drawn.isNull() || !designSize.isValid()) return {};
     return resampled(drawn, designSize, scalePercent, framesOf(name));
+}
+
+QSize pictureSize(std::string_view name, int scalePercent) {
+    registerPictures();
+    if (scalePercent < kMinPercent || scalePercent > kMaxPercent) return {};
+    const QSize design = pngSize(resourceBytes(resourcePath(name, 100)));
+    if (!design.isValid()) return {};
+    const Frames frames = framesOf(name);
+    const QSize frame = frames.stacked ? QSize(design.width(), design.height() / frames.count)
+                                       : QSize(design.width() / frames.count, design.height());
+    const QSize scaled(scaledLength(frame.width(), scalePercent), scaledLength(frame.height(), scalePercent));
+    if (scaled.isEmpty()) return {};
+    return frames.stacked ? QSize(scaled.width(), scaled.height() * frames.count)
+                          : QSize(scaled.width() * frames.count, scaled.height());
+}
+
+DeferredPicture deferredPicture(std::string_view name, int scalePercent) {
+    return DeferredPicture([name = std::string(name), scalePercent] { return picture(name, scalePercent); });
 }
 
 }  // namespace zentrel

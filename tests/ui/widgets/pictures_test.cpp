@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace zentrel {
@@ -81,13 +82,12 @@ TEST(Pictures, EveryPictureComesAtTheLayoutsSizeAtAnyScale) {
     // the drawn scales, and others between and beyond them
     const int others[] = {10, 50, 90, 110, 133, 160, 225, 350, 401, 1000};
     for (const Design& d : kWindowPictures) {
-        for (const int percent : kWindowScalePercents) {
-            SCOPED_TRACE(testing::Message() << d.name << " at " << percent << " %");
-            EXPECT_EQ(picture(d.name, percent).size(), sizeAt(d, percent));
-        }
-        for (const int percent : others) {
-            SCOPED_TRACE(testing::Message() << d.name << " at " << percent << " %");
-            EXPECT_EQ(picture(d.name, percent).size(), sizeAt(d, percent));
+        for (const auto& percents : {std::span<const int>(kWindowScalePercents), std::span<const int>(others)}) {
+            for (const int percent : percents) {
+                SCOPED_TRACE(testing::Message() << d.name << " at " << percent << " %");
+                EXPECT_EQ(picture(d.name, percent).size(), sizeAt(d, percent));
+                EXPECT_EQ(pictureSize(d.name, percent), sizeAt(d, percent));  // told without decoding
+            }
         }
     }
     // the icon has only its own sizes; a scale resamples it all the same
@@ -180,6 +180,9 @@ TEST(Pictures, ABannerIsResampledFrameByFrame) {
 
 TEST(Pictures, UnknownNamesAndUnreasonableScalesGiveNoPicture) {
     EXPECT_TRUE(picture("nothing.png").isNull());
+    EXPECT_FALSE(pictureSize("nothing.png").isValid());
+    EXPECT_FALSE(pictureSize("head.png", 1).isValid());
+    EXPECT_FALSE(pictureSize("head.png", 0).isValid());
     EXPECT_TRUE(picture("nothing.png", 150).isNull());
     EXPECT_TRUE(picture("nothing.png", 133).isNull());
     EXPECT_TRUE(picture("head.png", 1).isNull());  // 3 x 0 pixels: nothing to draw
