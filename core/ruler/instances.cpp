@@ -210,15 +210,20 @@ void InstanceNumber::drop() {
     m_lockFd = -1;
 }
 
-InstanceClaim claimInstance(const fs::path& counterFile, std::chrono::milliseconds wait) {
+// The count of a ruler holding a locked number: the numbers other rulers hold, and its own.
+std::optional<IniWriteError> writeLockedCount(const fs::path& counterFile, int fd) {
+    const int32_t others = countHeldByOthers(fd, 1);
+    return writeCounter(counterFile, others < kMaxInstance ? others + 1 : others);
+}
+
+InstanceClaim claimInstance(const fs::path& counterFile, std::chrono::milliseconds wait, bool countLater) {
     bool writable = false;
     const int fd = openLockFile(instanceLockPath(counterFile), writable);
     const bool serialised = fd >= 0 && writable && lockClaimByte(fd, wait);
     // Taking the byte is the claim: of two rulers trying the same number, one gets it.
     if (const int32_t n = fd >= 0 && writable ? lockLowestFree(fd) : 0; n > 0) {
-        InstanceClaim claim{InstanceNumber(n, fd, false), std::nullopt};
-        const int32_t others = countHeldByOthers(fd, 1);
-        claim.error = writeCounter(counterFile, others < kMaxInstance ? others + 1 : others);
+        InstanceClaim claim{InstanceNumber(n, fd, false), std::nullopt, !countLater};
+        if (!countLater) claim.error = writeLockedCount(counterFile, fd);
         if (serialised) unlockByte(fd, kClaimByte);
         return claim;
     }
@@ -231,6 +236,15 @@ InstanceClaim claimInstance(const fs::path& counterFile, std::chrono::millisecon
     if (serialised) unlockByte(fd, kClaimByte);
     if (fd >= 0 && !seen) ::close(fd);
     return claim;
+}
+
+std::optional<IniWriteError> writeRunningCount(const fs::path& counterFile, const InstanceNumber& number,
+                                               std::chrono::milliseconds wait) {
+    if (number.m_fromCounter || number.m_lockFd < 0) return std::nullopt;
+    const bool serialised = lockClaimByte(number.m_lockFd, wait);
+    std::optional<IniWriteError> error = writeLockedCount(counterFile, number.m_lockFd);
+    if (serialised) unlockByte(number.m_lockFd, kClaimByte);
+    return error;
 }
 
 std::optional<IniWriteError> releaseInstance(const fs::path& counterFile, InstanceNumber& number, bool write) {

@@ -55,7 +55,9 @@ public:
     [[nodiscard]] bool fromCounter() const { return m_fromCounter; }
 
 private:
-    friend InstanceClaim claimInstance(const std::filesystem::path&, std::chrono::milliseconds);
+    friend InstanceClaim claimInstance(const std::filesystem::path&, std::chrono::milliseconds, bool);
+    friend std::optional<IniWriteError> writeRunningCount(const std::filesystem::path&, const InstanceNumber&,
+                                                          std::chrono::milliseconds);
     friend std::optional<IniWriteError> releaseInstance(const std::filesystem::path&, InstanceNumber&, bool);
     InstanceNumber(int32_t value, int lockFd, bool fromCounter)
         : m_value(value), m_lockFd(lockFd), m_fromCounter(fromCounter) {}
@@ -69,6 +71,7 @@ private:
 struct InstanceClaim {
     InstanceNumber number;
     std::optional<IniWriteError> error;  // the counter could not be written; the number holds all the same
+    bool counted = true;                 // false: the count is left to writeRunningCount
 };
 
 // Takes the lowest number no running ruler holds and writes how many rulers now
@@ -78,8 +81,18 @@ struct InstanceClaim {
 // zero), moved up past any number that the lock file, where it can be read, shows
 // held, is written as the counter; the number is then read-locked where the file
 // allows it, so that rulers that lock pass it over.
+// With `countLater`, a claim that locks its number leaves the counter file to
+// writeRunningCount, so that a start need not wait for the disk; a number from the
+// counter rule is written at once all the same, since the counter is its claim.
 [[nodiscard]] InstanceClaim claimInstance(const std::filesystem::path& counterFile,
-                                          std::chrono::milliseconds wait = kInstanceLockWait);
+                                          std::chrono::milliseconds wait = kInstanceLockWait,
+                                          bool countLater = false);
+
+// Writes how many rulers run now, `number` among them, as a claim would have. Nothing
+// to write for a number from the counter rule, whose claim wrote the counter.
+[[nodiscard]] std::optional<IniWriteError> writeRunningCount(const std::filesystem::path& counterFile,
+                                                             const InstanceNumber& number,
+                                                             std::chrono::milliseconds wait = kInstanceLockWait);
 
 // Gives the number back and writes how many rulers still run (for a number from
 // the counter rule: the counter less one, never below zero). With `writeCounter` false the

@@ -324,3 +324,17 @@ class RulerTestCase(unittest.TestCase):
 
     def ruler(self, folder=None):
         return Ruler(self.desktop, folder or self.scratch)
+
+    def assertCounted(self, read, rulers, timeout=10.0):
+        """The counter file, as `read()` gives it, says `rulers` run: a starting ruler
+        writes its count a moment after it shows, so it is waited for."""
+        def current():
+            try:
+                return read()
+            except FileNotFoundError:
+                return None
+        want = f"[Instances]\nNumInstance={rulers}\n"
+        deadline = time.monotonic() + timeout
+        while (value := current()) != want and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(value, want)

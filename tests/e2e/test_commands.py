@@ -130,7 +130,7 @@ class PopupMenu(RulerTestCase):
         pid = int(self.desktop.xdotool("getwindowpid", second))
         self.procs.adopt(pid)
         self.assertNotEqual(pid, ruler.proc.pid)
-        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=2\n")
+        self.assertCounted(lambda: ruler.read("zentrel.ini"), 2)
 
 
 class Help(RulerTestCase):

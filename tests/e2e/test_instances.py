@@ -59,10 +59,10 @@ class InstanceNumbers(InstanceTestCase):
     def test_ten_rulers_started_at_once_get_ten_numbers(self):
         running = self.start(10)
         self.assertEqual(sorted(running), list(range(1, 11)))
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=10\n")
+        self.assertCounted(self.counter, 10)
         for n in sorted(running, reverse=True):
             self.close(running[n])
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=0\n")
+        self.assertCounted(self.counter, 0)
         for n in range(1, 11):
             self.assertIn(f"Top={n * ROW}\n", self.first.read(f"Ruler{n}.ini"))
 
@@ -74,22 +74,23 @@ class InstanceNumbers(InstanceTestCase):
         for n in (1, 3, 2):
             with self.subTest(closed=n):
                 self.close(running.pop(n))
-                self.assertEqual(self.counter(), "[Instances]\nNumInstance=2\n")
+                self.assertCounted(self.counter, 2)
                 started = self.start()
                 self.assertEqual(list(started), [n])  # the freed number, not one still running
                 running.update(started)
-                self.assertEqual(self.counter(), "[Instances]\nNumInstance=3\n")
+                self.assertCounted(self.counter, 3)
 
     def test_after_a_kill_the_next_start_finds_the_killed_rulers_settings(self):
         killed = self.start()[1]
+        self.assertCounted(self.counter, 1)  # on the screen, and counted
         killed.proc.send_signal(signal.SIGKILL)
         killed.wait_exit()
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=1\n")  # nothing ran to lower it
+        self.assertCounted(self.counter, 1)  # nothing ran to lower it
         again = self.start()
         self.assertEqual(list(again), [1])
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=1\n")
+        self.assertCounted(self.counter, 1)
         self.close(again[1])
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=0\n")
+        self.assertCounted(self.counter, 0)
 
 
 class LocksOfOthers(InstanceTestCase):
@@ -114,16 +115,16 @@ class LocksOfOthers(InstanceTestCase):
         holder = self.hold_lock()
         running = self.start()
         self.assertEqual(list(running), [3])  # the counter rule: no number could be locked
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=3\n")
+        self.assertCounted(self.counter, 3)
         holder.stdin.close()
         holder.wait(timeout=10)
         running.update(self.start(2))
         self.assertEqual(sorted(running), [1, 2, 3])  # 3 is the first one's, as its lock says
         for n in (1, 2):
             self.close(running.pop(n))
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=1\n")
+        self.assertCounted(self.counter, 1)
         self.close(running.pop(3))
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=0\n")
+        self.assertCounted(self.counter, 0)
 
     def test_a_second_user_in_the_same_folder_never_shares_a_number(self):
         if os.geteuid() != 0:
@@ -134,14 +135,14 @@ class LocksOfOthers(InstanceTestCase):
         self.addCleanup(os.umask, old_umask)
         running = self.start(3)
         self.close(running.pop(1))
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=2\n")
+        self.assertCounted(self.counter, 2)
 
         home = self.scratch / "home"
         home.mkdir()
         os.chown(home, NOBODY, NOBODY)
         theirs = self.start(wrapper=as_user(NOBODY), env={"HOME": str(home), "XDG_RUNTIME_DIR": ""})
         self.assertEqual(list(theirs), [4])  # the counter's 3 runs already
-        self.assertEqual(self.counter(), "[Instances]\nNumInstance=2\n")  # the first user's file: not theirs to write
+        self.assertCounted(self.counter, 2)  # the first user's file: not theirs to write
 
         mine = self.start()
         self.assertEqual(list(mine), [1])

@@ -50,7 +50,7 @@ class ReadOnlyProgramFolder(RulerTestCase):
                 # A normal start: the ruler alone, no error box.
                 self.desktop.xdotool("sleep", 0.5)
                 self.assertEqual(self.desktop.windows("^Zentrel$"), [ruler.window])
-                self.assertEqual((folder / "zentrel.ini").read_text(), "[Instances]\nNumInstance=1\n")
+                self.assertCounted(lambda: (folder / "zentrel.ini").read_text(), 1)
                 self.assertEqual(stat.S_IMODE(folder.stat().st_mode), 0o700)
                 self.close(ruler)
                 self.assertEqual((folder / "zentrel.ini").read_text(), "[Instances]\nNumInstance=0\n")

@@ -16,7 +16,7 @@ class FirstStart(RulerTestCase):
     def test_opens_at_the_top_left_with_an_inch_scale_and_saves_on_exit(self):
         ruler = self.ruler().start()
         self.assertEqual(ruler.geometry(), (0, 0, 477, 51))
-        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=1\n")
+        self.assertCounted(lambda: ruler.read("zentrel.ini"), 1)
 
         # Inch ticks hang from the bottom edge: 10 px at 0 and 96, 4 at 6, 6 at 24, 8 at 48.
         shot = wait_until(lambda: self._scale_drawn(), what="the scale")

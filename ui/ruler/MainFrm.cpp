@@ -43,6 +43,9 @@
 namespace zentrel {
 namespace {
 
+// How long after showing the count of running rulers is written where no paint came first.
+constexpr int kCountAfterShowMs = 1000;
+
 Rect toRect(const QRect& r) { return Rect{r.x(), r.y(), r.width(), r.height()}; }
 QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 // Every screen's rectangle on the desktop, in screen pixels.
@@ -155,6 +158,8 @@ TFormRuler::TFormRuler(RulerServices& services, RulerEnvironment environment)
         keepOnScreens();
     });
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { QTimer::singleShot(0, this, &TFormRuler::keepOnScreens); });
+    // Once the scale is on the screen, or a moment after showing where nothing paints it.
+    connect(this, &TFormRuler::firstPainted, this, &TFormRuler::writePendingCount, Qt::QueuedConnection);
 }
 
 TFormRuler::~TFormRuler() = default;
@@ -366,11 +371,13 @@ void TFormRuler::fitReadoutBesideStrip() {
 void TFormRuler::LoadSettings() {
     const std::filesystem::path counter = counterFilePath(settingsFolder(), m_env.exeName);
     traceStartup("components");
-    InstanceClaim claim = claimInstance(counter);
+    // The count is written once the ruler is on the screen: a file written safely may wait for the disk.
+    InstanceClaim claim = claimInstance(counter, kInstanceLockWait, true);
     traceStartup("instance number");
     m_instance = std::move(claim.number);
     m_state.FInstance = m_instance.value();
-    m_counterWritten = !claim.error;
+    m_counterWritten = claim.counted && !claim.error;
+    m_countPending = !claim.counted;
     if (claim.error) {
         // Shown once the window is up; the ruler goes on with its settings.
         const IniWriteError error = *claim.error;
@@ -508,11 +515,20 @@ void TFormRuler::SaveSettings() {
     const std::filesystem::path file = settingsFilePath(settingsFolder(), m_state.FInstance);
     if (const auto error = saveSettingsFile(file, settingsOf(m_state, bounds()))) reportWriteError(*error);
     // The number goes back even when the settings could not be written. A counter
-    // that could not be written at start is left alone: one message is enough.
-    if (const auto error = releaseInstance(counterFilePath(settingsFolder(), m_env.exeName), m_instance, m_counterWritten)) {
+    // that could not be written at start is left alone: one message is enough. One
+    // that had yet to take this ruler is written all the same, as rulers now run.
+    const bool writeCount = m_counterWritten || std::exchange(m_countPending, false);
+    if (const auto error = releaseInstance(counterFilePath(settingsFolder(), m_env.exeName), m_instance, writeCount)) {
         reportWriteError(*error);
     }
     m_counterWritten = false;
+}
+
+void TFormRuler::writePendingCount() {
+    if (!std::exchange(m_countPending, false)) return;
+    const auto error = writeRunningCount(counterFilePath(settingsFolder(), m_env.exeName), m_instance);
+    m_counterWritten = !error;
+    if (error) reportWriteError(*error);
 }
 
 std::filesystem::path TFormRuler::settingsFolder() const {
@@ -534,6 +550,7 @@ void TFormRuler::showEvent(QShowEvent* event) {
     if (!m_shownOnce) {
         m_shownOnce = true;
         FormShow();
+        QTimer::singleShot(kCountAfterShowMs, this, &TFormRuler::writePendingCount);
         // Dragged onto a screen drawn at another scale, or of another inch, the ruler follows it.
         connect(windowHandle(), &QWindow::screenChanged, this, &TFormRuler::followScreen);
     }

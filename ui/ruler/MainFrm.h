@@ -156,6 +156,8 @@ private:
     // Writes the readout for the pointer and the window as they are now.
     void showReadout();
     void reportWriteError(const IniWriteError& error);
+    // Writes the count of running rulers that the start left for later, once.
+    void writePendingCount();
     [[nodiscard]] std::filesystem::path settingsFolder() const;
     // The window's background: its profile stretched over the window, kept until
     // the window changes size or orientation.
@@ -179,6 +181,7 @@ private:
     WindowTracker m_tracker;
     InstanceNumber m_instance;     // held from LoadSettings to SaveSettings
     bool m_counterWritten = false;  // the counter took this ruler's start
+    bool m_countPending = false;    // the counter is to take it once the ruler is on the screen
     bool m_shownOnce = false;
     bool m_stripPainted = false;
     Rect m_readoutDesign;            // the label as the buttons' arrangement placed it

@@ -384,6 +384,50 @@ TEST_F(CounterTest, WithoutALockFileTheCounterAloneDecides) {
     EXPECT_EQ(count(), counted(0));
 }
 
+// A start may leave the count for later; written then, it counts every ruler running at that time.
+TEST_F(CounterTest, ACountLeftForLaterCountsTheRulersRunningWhenWritten) {
+    InstanceClaim late = claimInstance(counter, kInstanceLockWait, true);
+    EXPECT_EQ(late.number.value(), 1);
+    EXPECT_FALSE(late.counted);
+    EXPECT_FALSE(late.error.has_value());
+    EXPECT_EQ(count(), "");  // nothing written yet
+    InstanceNumber second = claim();
+    EXPECT_EQ(second.value(), 2);
+    EXPECT_EQ(count(), counted(2));  // a claim counts every held number, the late one's too
+    release(second);
+    EXPECT_EQ(count(), counted(1));
+    InstanceNumber third = claim();
+    EXPECT_FALSE(writeRunningCount(counter, late.number).has_value());
+    EXPECT_EQ(count(), counted(2));
+    release(third);
+    release(late.number);
+    EXPECT_EQ(count(), counted(0));
+
+    // Unwritable, the error comes when the count is written; the number holds all the same.
+    fs::remove(counter);
+    fs::create_directory(counter);
+    InstanceClaim blocked = claimInstance(counter, kInstanceLockWait, true);
+    EXPECT_FALSE(blocked.error.has_value());
+    const auto error = writeRunningCount(counter, blocked.number);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, counter.string());
+    EXPECT_TRUE(blocked.number.locked());
+}
+
+// Where no number can be locked, the counter is the claim: it is written at once, asked or not.
+TEST_F(CounterTest, ANumberFromTheCounterIsCountedAtItsClaimEvenWhenAskedLater) {
+    fs::create_directory(instanceLockPath(counter));
+    dir.write("zentrel.ini", counted(3));
+    InstanceClaim c = claimInstance(counter, kInstanceLockWait, true);
+    EXPECT_EQ(c.number.value(), 4);
+    EXPECT_TRUE(c.counted);
+    EXPECT_EQ(count(), counted(4));
+    EXPECT_FALSE(writeRunningCount(counter, c.number).has_value());
+    EXPECT_EQ(count(), counted(4));  // nothing more to write
+    release(c.number);
+    EXPECT_EQ(count(), counted(3));
+}
+
 TEST_F(CounterTest, AnUnwritableCounterIsReportedWithItsPathAndTheNumberHolds) {
     fs::create_directory(counter);  // a folder where the file should be
     InstanceClaim c = claimInstance(counter);

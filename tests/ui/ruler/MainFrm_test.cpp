@@ -43,7 +43,25 @@ TEST_F(MainFormTest, FirstStartIsAnInchRulerAtTheTopLeft) {
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form->windowTitle(), "Zentrel");
-    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=1\n");
+    EXPECT_TRUE(services.errors.empty());
+}
+
+// The count of running rulers waits until the ruler is on the screen: a start does not wait for the disk.
+TEST_F(MainFormTest, TheCounterTakesTheRulerOnceItIsOnTheScreen) {
+    const auto form = create();
+    EXPECT_EQ(form->state().FInstance, 1);
+    EXPECT_EQ(dir.read("zentrel.ini"), "");
+    form->show();
+    QTRY_COMPARE(QString::fromStdString(dir.read("zentrel.ini")), "[Instances]\nNumInstance=1\n");
+    form->close();
+    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
+
+    // Closed before it was ever counted: the counter says what runs all the same.
+    dir.write("zentrel.ini", "[Instances]\nNumInstance=7\n");
+    const auto brief = create();
+    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=7\n");
+    brief->close();
+    EXPECT_EQ(dir.read("zentrel.ini"), "[Instances]\nNumInstance=0\n");
     EXPECT_TRUE(services.errors.empty());
 }
 
@@ -127,7 +145,8 @@ TEST_F(MainFormTest, SettingsGoToTheFolderTheEnvironmentNames) {
     env.settingsFolder = dir / "cfg";
     auto form = std::make_unique<TFormRuler>(services, env);
     EXPECT_EQ(form->pos(), QPoint(100, 200));
-    EXPECT_EQ(dir.read("cfg/zentrel.ini"), "[Instances]\nNumInstance=1\n");
+    form->show();
+    QTRY_COMPARE(QString::fromStdString(dir.read("cfg/zentrel.ini")), "[Instances]\nNumInstance=1\n");
     form->close();
     EXPECT_EQ(dir.read("cfg/zentrel.ini"), "[Instances]\nNumInstance=0\n");
     EXPECT_TRUE(std::filesystem::is_empty(dir / "bin"));
@@ -138,8 +157,8 @@ TEST_F(MainFormTest, UnwritableCounterIsReportedAndTheRulerStillWorks) {
     std::filesystem::create_directory(dir / "zentrel.ini");
     writeSettings("Width=600\n");
     auto form = create();
-    QApplication::processEvents();
-    ASSERT_EQ(services.errors.size(), 1u);
+    form->show();
+    QTRY_COMPARE(services.errors.size(), 1u);
     EXPECT_EQ(services.errors[0], QString::fromStdString("Unable to write to " + (dir / "zentrel.ini").string()));
     EXPECT_EQ(form->width(), 600);  // the settings were still read
     form->close();
