@@ -1,6 +1,5 @@
 #include "ui/platform/pipewire_cursor.h"
 
-#include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
@@ -13,6 +12,7 @@
 
 #include "core/ruler/cast_lines.h"
 #include "core/ruler/frame_line.h"
+#include "ui/platform/pipewire_library.h"
 
 namespace zentrel {
 namespace {
@@ -49,14 +49,10 @@ std::span<const uint8_t> frameIn(const spa_buffer* buffer) {
             std::min<size_t>(d.chunk->size, d.maxsize - d.chunk->offset)};
 }
 
-void initPipeWireOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { pw_init(nullptr, nullptr); });
-}
-
 }  // namespace
 
 struct PipeWireCursor::Stream {
+    const PipeWireLibrary* pw = nullptr;
     QPoint origin;
     pw_thread_loop* loop = nullptr;
     pw_context* context = nullptr;
@@ -115,12 +111,12 @@ struct PipeWireCursor::Stream {
             SPA_PARAM_META_size,
             SPA_POD_CHOICE_RANGE_Int(static_cast<int>(cursorMetaSize(64)), static_cast<int>(cursorMetaSize(1)),
                                      static_cast<int>(cursorMetaSize(384)))));
-        pw_stream_update_params(self->stream, params, 2);
+        self->pw->pw_stream_update_params(self->stream, params, 2);
     }
 
     static void onProcess(void* data) {
         auto* self = static_cast<Stream*>(data);
-        while (pw_buffer* b = pw_stream_dequeue_buffer(self->stream)) {
+        while (pw_buffer* b = self->pw->pw_stream_dequeue_buffer(self->stream)) {
             const auto* cursor = static_cast<const spa_meta_cursor*>(
                 spa_buffer_find_meta_data(b->buffer, SPA_META_Cursor, sizeof(spa_meta_cursor)));
             if (cursor != nullptr) {
@@ -148,7 +144,7 @@ struct PipeWireCursor::Stream {
                 const std::lock_guard lock(self->linesMutex);
                 self->lines.onBuffer(inFrame, frame, shape);
             }
-            pw_stream_queue_buffer(self->stream, b);
+            self->pw->pw_stream_queue_buffer(self->stream, b);
         }
     }
 
@@ -163,29 +159,34 @@ struct PipeWireCursor::Stream {
 };
 
 PipeWireCursor::PipeWireCursor(uint32_t nodeId, QPoint origin, int remoteFd) : m_stream(std::make_unique<Stream>()) {
-    initPipeWireOnce();
     Stream& s = *m_stream;
+    s.pw = pipeWireLibrary();
     s.origin = origin;
     s.lines = CastLines({origin.x(), origin.y()});
-    s.loop = pw_thread_loop_new("zentrel-cursor", nullptr);
+    if (s.pw == nullptr) {
+        if (remoteFd >= 0) close(remoteFd);
+        return;
+    }
+    const PipeWireLibrary& pw = *s.pw;
+    s.loop = pw.pw_thread_loop_new("zentrel-cursor", nullptr);
     if (s.loop == nullptr) {
         if (remoteFd >= 0) close(remoteFd);
         return;
     }
-    pw_thread_loop_lock(s.loop);
-    s.context = pw_context_new(pw_thread_loop_get_loop(s.loop), nullptr, 0);
+    pw.pw_thread_loop_lock(s.loop);
+    s.context = pw.pw_context_new(pw.pw_thread_loop_get_loop(s.loop), nullptr, 0);
     if (s.context != nullptr) {
-        s.core = remoteFd >= 0 ? pw_context_connect_fd(s.context, remoteFd, nullptr, 0)
-                               : pw_context_connect(s.context, nullptr, 0);
+        s.core = remoteFd >= 0 ? pw.pw_context_connect_fd(s.context, remoteFd, nullptr, 0)
+                               : pw.pw_context_connect(s.context, nullptr, 0);
         remoteFd = -1;  // taken over by PipeWire, whatever came of it
     }
     if (s.core != nullptr) {
-        s.stream = pw_stream_new(s.core, "zentrel-cursor",
-                                 pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
+        s.stream = pw.pw_stream_new(s.core, "zentrel-cursor",
+                                 pw.pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
                                                    PW_KEY_MEDIA_ROLE, "Screen", nullptr));
     }
     if (s.stream != nullptr) {
-        pw_stream_add_listener(s.stream, &s.listener, &s.events, &s);
+        pw.pw_stream_add_listener(s.stream, &s.listener, &s.events, &s);
         uint8_t buffer[1024];
         spa_pod_builder b = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
         const spa_rectangle defaultSize = SPA_RECTANGLE(320, 240);
@@ -204,21 +205,22 @@ PipeWireCursor::PipeWireCursor(uint32_t nodeId, QPoint origin, int remoteFd) : m
             SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&noRate), SPA_FORMAT_VIDEO_maxFramerate,
             SPA_POD_CHOICE_RANGE_Fraction(&maxRate, &minRate, &maxRate)));
         const auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS);
-        s.connected = pw_stream_connect(s.stream, PW_DIRECTION_INPUT, nodeId, flags, &format, 1) == 0;
+        s.connected = pw.pw_stream_connect(s.stream, PW_DIRECTION_INPUT, nodeId, flags, &format, 1) == 0;
     }
-    pw_thread_loop_unlock(s.loop);
+    pw.pw_thread_loop_unlock(s.loop);
     if (remoteFd >= 0) close(remoteFd);
-    if (s.connected) pw_thread_loop_start(s.loop);
+    if (s.connected) pw.pw_thread_loop_start(s.loop);
 }
 
 PipeWireCursor::~PipeWireCursor() {
     Stream& s = *m_stream;
     if (s.loop == nullptr) return;
-    pw_thread_loop_stop(s.loop);
-    if (s.stream != nullptr) pw_stream_destroy(s.stream);
-    if (s.core != nullptr) pw_core_disconnect(s.core);
-    if (s.context != nullptr) pw_context_destroy(s.context);
-    pw_thread_loop_destroy(s.loop);
+    const PipeWireLibrary& pw = *s.pw;
+    pw.pw_thread_loop_stop(s.loop);
+    if (s.stream != nullptr) pw.pw_stream_destroy(s.stream);
+    if (s.core != nullptr) pw.pw_core_disconnect(s.core);
+    if (s.context != nullptr) pw.pw_context_destroy(s.context);
+    pw.pw_thread_loop_destroy(s.loop);
 }
 
 bool PipeWireCursor::connected() const { return m_stream->connected; }
