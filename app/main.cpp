@@ -104,13 +104,14 @@ int main(int argc, char* argv[]) {
     ruler.show();
     zentrel::traceStartup("shown");
     // The taskbar's picture, once the ruler is up: a frameless ruler draws no icon
-    // itself, so its first paint does not wait for five pictures to be decoded.
+    // itself, so its first paint does not wait for five pictures to be decoded
+    // (queued: the paint's frame reaches the screen first).
     QObject::connect(&ruler, &zentrel::TFormRuler::firstPainted, &ruler, [] {
         QIcon icon;
         for (const char* size : {"32", "48", "64", "128", "256"}) {
             icon.addPixmap(zentrel::picture(std::string("icon_") + size + ".png"));
         }
         QApplication::setWindowIcon(icon);
-    });
+    }, Qt::QueuedConnection);
     return qapp.exec();
 }
