@@ -1,6 +1,7 @@
 """Starting a ruler, its scale on the screen, closing it, and what it remembers."""
 
 import os
+import re
 import unittest
 
 from harness import RulerTestCase, wait_until
@@ -26,6 +27,12 @@ class FirstStart(RulerTestCase):
                     self.assertEqual(shot.pixel(column, row), GREY, f"row {row}")
                 self.assertNotEqual(shot.pixel(column, 50 - length), GREY)
         self.assertNotEqual(shot.pixel(3, 50), GREY)  # between ticks
+
+        # The taskbar's picture, given once the scale is up, at the sizes taskbars ask for.
+        icons = wait_until(lambda: re.findall(r"Icon \((\d+) x \1\)", self.desktop.run(
+            ["xprop", "-len", "400000", "-id", str(ruler.window), "_NET_WM_ICON"], check=False)),
+            what="the window's icon")
+        self.assertLessEqual({"32", "48", "64"}, set(icons))
 
         # The exit button, clicked with the left button.
         self.desktop.click(50 + 7, 4 + 7)
