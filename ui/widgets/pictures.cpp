@@ -34,6 +34,19 @@ Frames framesOf(std::string_view name) {
 
 int scaledLength(int designLength, int percent) { return (designLength * percent + 50) / 100; }
 
+// One frame of a picture of size `whole`, and a picture of frames of size `frame`.
+QSize frameOf(QSize whole, const Frames& frames) {
+    return frames.stacked ? QSize(whole.width(), whole.height() / frames.count)
+                          : QSize(whole.width() / frames.count, whole.height());
+}
+QSize wholeOf(QSize frame, const Frames& frames) {
+    return frames.stacked ? QSize(frame.width(), frame.height() * frames.count)
+                          : QSize(frame.width() * frames.count, frame.height());
+}
+QSize scaledFrame(QSize designFrame, int percent) {
+    return {scaledLength(designFrame.width(), percent), scaledLength(designFrame.height(), percent)};
+}
+
 QString resourcePath(std::string_view name, int percent) {
     QString file = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     if (percent != 100) {
@@ -69,16 +82,12 @@ int nearestDrawnPercent(std::string_view name, int percent) {
 }
 
 QPixmap resampled(const QPixmap& drawn, QSize designSize, int percent, const Frames& frames) {
-    const QSize designFrame = frames.stacked ? QSize(designSize.width(), designSize.height() / frames.count)
-                                             : QSize(designSize.width() / frames.count, designSize.height());
-    const QSize drawnFrame = frames.stacked ? QSize(drawn.width(), drawn.height() / frames.count)
-                                            : QSize(drawn.width() / frames.count, drawn.height());
-    const QSize frame(scaledLength(designFrame.width(), percent), scaledLength(designFrame.height(), percent));
+    const QSize drawnFrame = frameOf(drawn.size(), frames);
+    const QSize frame = scaledFrame(frameOf(designSize, frames), percent);
     if (frame.isEmpty()) return {};
     if (frames.count == 1) return drawn.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
-    QPixmap out(frames.stacked ? QSize(frame.width(), frame.height() * frames.count)
-                               : QSize(frame.width() * frames.count, frame.height()));
+    QPixmap out(wholeOf(frame, frames));
     out.fill(Qt::transparent);
     QPainter painter(&out);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -116,12 +125,8 @@ QSize pictureSize(std::string_view name, int scalePercent) {
     const QSize design = pngSize(resourceBytes(resourcePath(name, 100)));
     if (!design.isValid()) return {};
     const Frames frames = framesOf(name);
-    const QSize frame = frames.stacked ? QSize(design.width(), design.height() / frames.count)
-                                       : QSize(design.width() / frames.count, design.height());
-    const QSize scaled(scaledLength(frame.width(), scalePercent), scaledLength(frame.height(), scalePercent));
-    if (scaled.isEmpty()) return {};
-    return frames.stacked ? QSize(scaled.width(), scaled.height() * frames.count)
-                          : QSize(scaled.width() * frames.count, scaled.height());
+    const QSize frame = scaledFrame(frameOf(design, frames), scalePercent);
+    return frame.isEmpty() ? QSize() : wholeOf(frame, frames);
 }
 
 DeferredPicture deferredPicture(std::string_view name, int scalePercent) {
