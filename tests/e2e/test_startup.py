@@ -111,7 +111,7 @@ class FolderNames(RulerTestCase):
         folder = self.scratch / os.fsdecode(b"r\xe8gle")  # "règle" as a Windows-1252 name
         folder.mkdir()
         ruler = self.ruler(folder).start()
-        self.assertEqual(ruler.read("zentrel.ini"), "[Instances]\nNumInstance=1\n")
+        self.assertCounted(lambda: ruler.read("zentrel.ini"), 1)
         self.desktop.click(50 + 7, 4 + 7)  # the exit button
         self.assertEqual(ruler.wait_exit(), 0)
         self.assertIn("Width=477\n", ruler.read("Ruler1.ini"))

@@ -62,6 +62,7 @@ class WriteFailures(RulerTestCase):
         settings.write_text("[Settings]\nLeft=100\nTop=200\n")
         settings.chmod(0o444)  # the user's folder, a file it may not write
         ruler = self.ruler(folder).start()
+        self.assertCounted(lambda: (folder / "zentrel.ini").read_text(), 1)  # counted while the disk had room
         self.desktop.click(100 + 12, 200 + 11)  # rotate: something to save
         wait_until(lambda: ruler.geometry()[2:] == (51, 477), what="the ruler standing")
         self.assertEqual(self.alerts(), [])
@@ -90,6 +91,7 @@ class WriteFailures(RulerTestCase):
         (folder / "Ruler1.ini").write_text(old)
         self.chown(folder / "Ruler1.ini")
         ruler = self.ruler(folder).start()
+        self.assertCounted(lambda: (folder / "zentrel.ini").read_text(), 1)  # counted while the disk had room
         self.desktop.click(100 + 12, 200 + 11)
         wait_until(lambda: ruler.geometry()[2:] == (51, 477), what="the ruler standing")
         filler = os.open(folder / "filler", os.O_WRONLY | os.O_CREAT, 0o644)
