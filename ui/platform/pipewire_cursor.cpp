@@ -77,6 +77,13 @@ struct PipeWireCursor::Stream {
         known.store(true);
     }
 
+    // The cursor's last place on the screen, if known.
+    std::optional<Point> cursor() const {
+        if (!known.load()) return std::nullopt;
+        const int64_t p = packed.load();
+        return Point{static_cast<int32_t>(p >> 32), static_cast<int32_t>(static_cast<uint32_t>(p))};
+    }
+
     static void onStateChanged(void* data, pw_stream_state, pw_stream_state state, const char*) {
         auto* self = static_cast<Stream*>(data);
         if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED) {
@@ -127,12 +134,8 @@ struct PipeWireCursor::Stream {
                     self->known.store(false);
                 }
             }
-            std::optional<Point> inFrame;
-            if (self->known.load()) {
-                const int64_t packed = self->packed.load();
-                inFrame = Point{static_cast<int32_t>(packed >> 32) - self->origin.x(),
-                                static_cast<int32_t>(static_cast<uint32_t>(packed)) - self->origin.y()};
-            }
+            std::optional<Point> inFrame = self->cursor();
+            if (inFrame) *inFrame = Point{inFrame->x - self->origin.x(), inFrame->y - self->origin.y()};
             const std::span<const uint8_t> frame = frameIn(b->buffer);
             std::optional<FrameShape> shape = self->shape;
             if (shape && !frame.empty()) {
@@ -163,16 +166,12 @@ PipeWireCursor::PipeWireCursor(uint32_t nodeId, QPoint origin, int remoteFd) : m
     s.pw = pipeWireLibrary();
     s.origin = origin;
     s.lines = CastLines({origin.x(), origin.y()});
-    if (s.pw == nullptr) {
-        if (remoteFd >= 0) close(remoteFd);
-        return;
-    }
-    const PipeWireLibrary& pw = *s.pw;
-    s.loop = pw.pw_thread_loop_new("zentrel-cursor", nullptr);
+    s.loop = s.pw != nullptr ? s.pw->pw_thread_loop_new("zentrel-cursor", nullptr) : nullptr;
     if (s.loop == nullptr) {
         if (remoteFd >= 0) close(remoteFd);
         return;
     }
+    const PipeWireLibrary& pw = *s.pw;
     pw.pw_thread_loop_lock(s.loop);
     s.context = pw.pw_context_new(pw.pw_thread_loop_get_loop(s.loop), nullptr, 0);
     if (s.context != nullptr) {
@@ -228,9 +227,9 @@ bool PipeWireCursor::connected() const { return m_stream->connected; }
 bool PipeWireCursor::ended() const { return m_stream->ended.load(); }
 
 std::optional<QPoint> PipeWireCursor::position() const {
-    if (!m_stream->known.load()) return std::nullopt;
-    const int64_t packed = m_stream->packed.load();
-    return QPoint(static_cast<int32_t>(packed >> 32), static_cast<int32_t>(static_cast<uint32_t>(packed)));
+    const std::optional<Point> at = m_stream->cursor();
+    if (!at) return std::nullopt;
+    return QPoint(at->x, at->y);
 }
 
 std::optional<ScreenLine> PipeWireCursor::line(QPoint point, bool vertical) const {

@@ -376,8 +376,7 @@ void TFormRuler::LoadSettings() {
     traceStartup("instance number");
     m_instance = std::move(claim.number);
     m_state.FInstance = m_instance.value();
-    m_counterWritten = claim.counted && !claim.error;
-    m_countPending = !claim.counted;
+    m_counted = !claim.counted ? Counted::Pending : claim.error ? Counted::LeftAlone : Counted::Yes;
     if (claim.error) {
         // Shown once the window is up; the ruler goes on with its settings.
         const IniWriteError error = *claim.error;
@@ -517,17 +516,16 @@ void TFormRuler::SaveSettings() {
     // The number goes back even when the settings could not be written. A counter
     // that could not be written at start is left alone: one message is enough. One
     // that had yet to take this ruler is written all the same, as rulers now run.
-    const bool writeCount = m_counterWritten || std::exchange(m_countPending, false);
+    const bool writeCount = std::exchange(m_counted, Counted::LeftAlone) != Counted::LeftAlone;
     if (const auto error = releaseInstance(counterFilePath(settingsFolder(), m_env.exeName), m_instance, writeCount)) {
         reportWriteError(*error);
     }
-    m_counterWritten = false;
 }
 
 void TFormRuler::writePendingCount() {
-    if (!std::exchange(m_countPending, false)) return;
+    if (m_counted != Counted::Pending) return;
     const auto error = writeRunningCount(counterFilePath(settingsFolder(), m_env.exeName), m_instance);
-    m_counterWritten = !error;
+    m_counted = error ? Counted::LeftAlone : Counted::Yes;
     if (error) reportWriteError(*error);
 }
 

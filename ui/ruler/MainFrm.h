@@ -180,8 +180,10 @@ private:
     RulerState m_state;
     WindowTracker m_tracker;
     InstanceNumber m_instance;     // held from LoadSettings to SaveSettings
-    bool m_counterWritten = false;  // the counter took this ruler's start
-    bool m_countPending = false;    // the counter is to take it once the ruler is on the screen
+    // Whether the counter file counts this ruler: to be written once it is on the screen,
+    // written, or left alone (it could not be written, or the number has gone back).
+    enum class Counted { Pending, Yes, LeftAlone };
+    Counted m_counted = Counted::LeftAlone;
     bool m_shownOnce = false;
     bool m_stripPainted = false;
     Rect m_readoutDesign;            // the label as the buttons' arrangement placed it

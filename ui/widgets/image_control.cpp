@@ -16,12 +16,10 @@ QAccessibleInterface* accessibleImage(const QString& className, QObject* object)
 
 }  // namespace
 
-ImageControl::ImageControl(QWidget* parent, const QString& name, DeferredPicture picture)
-    : Control(parent), m_picture(std::move(picture)) {
+ImageControl::ImageControl(QWidget* parent, const QString& name) : Control(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleImage), true);
     (void)factoryInstalled;
     setObjectName(name);
-    resize(m_picture.get().size());
 }
 
 void ImageControl::setPicture(DeferredPicture picture) {

@@ -11,7 +11,7 @@ namespace zentrel {
 class ImageControl : public Control {
     Q_OBJECT
 public:
-    ImageControl(QWidget* parent, const QString& name, DeferredPicture picture = {});
+    ImageControl(QWidget* parent, const QString& name);  // no picture until setPicture
 
     [[nodiscard]] const QPixmap& picture() const { return m_picture.get(); }
     void setPicture(DeferredPicture picture);  // the control keeps its size

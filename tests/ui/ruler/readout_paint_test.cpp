@@ -34,6 +34,20 @@ protected:
     static void settle() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
+    // A ruler shown and given a first reading, the pointer at `pointer`.
+    std::unique_ptr<TFormRuler> read(bool vertical, QPoint pointer) {
+        auto form = shown(vertical);
+        services.pointer = pointer;
+        form->TimrCoordsTimer();
+        settle();
+        return form;
+    }
+    // Neither the window, the strip nor the head was painted again.
+    static void expectNothingBehindRepainted(PaintCounter& paints, bool vertical) {
+        EXPECT_EQ(paints.counts["FormRuler"], 0);
+        EXPECT_EQ(paints.counts["PnBxTicks"], 0);
+        EXPECT_EQ(paints.counts[vertical ? "ImagVertHead" : "ImagHead"], 0);
+    }
 };
 
 TEST_F(ReadoutPaintTest, AnEmptyReadoutShowsExactlyWhatLiesBeneathIt) {
@@ -57,18 +71,13 @@ TEST_F(ReadoutPaintTest, AnEmptyReadoutShowsExactlyWhatLiesBeneathIt) {
 TEST_F(ReadoutPaintTest, ANewReadingRepaintsTheLabelAloneAndTheSameReadingNothing) {
     for (const bool vertical : {false, true}) {
         SCOPED_TRACE(vertical ? "standing" : "lying");
-        const auto form = shown(vertical);
-        services.pointer = {192, 10};
-        form->TimrCoordsTimer();
-        settle();
+        const auto form = read(vertical, {192, 10});
         PaintCounter paints(*form);
         services.pointer = {200, 20};  // a new reading whichever way the ruler lies
         form->TimrCoordsTimer();
         settle();
         EXPECT_GE(paints.counts["LablPos"], 1);
-        EXPECT_EQ(paints.counts["FormRuler"], 0);
-        EXPECT_EQ(paints.counts["PnBxTicks"], 0);
-        EXPECT_EQ(paints.counts[vertical ? "ImagVertHead" : "ImagHead"], 0);
+        expectNothingBehindRepainted(paints, vertical);
         paints.counts.clear();
         form->TimrCoordsTimer();
         settle();
@@ -98,19 +107,14 @@ TEST_F(ReadoutPaintTest, AReadingUnderTheStripLeavesNothingBehind) {
 TEST_F(ReadoutPaintTest, ABannerFrameRepaintsTheBannerAlone) {
     for (const bool vertical : {false, true}) {
         SCOPED_TRACE(vertical ? "standing" : "lying");
-        const auto form = shown(vertical);
         // After a reading, with the banner where the readout's fitting put it.
-        services.pointer = {600, 700};
-        form->TimrCoordsTimer();
-        settle();
+        const auto form = read(vertical, {600, 700});
         AnimatedImage* banner = vertical ? form->Animated2 : form->Animated1;
         PaintCounter paints(*form);
         banner->setGlyphNum(1);
         settle();
         EXPECT_EQ(paints.counts[banner->objectName()], 1);
-        EXPECT_EQ(paints.counts["FormRuler"], 0);
-        EXPECT_EQ(paints.counts["PnBxTicks"], 0);
-        EXPECT_EQ(paints.counts[vertical ? "ImagVertHead" : "ImagHead"], 0);
+        expectNothingBehindRepainted(paints, vertical);
         form->close();
     }
 }
