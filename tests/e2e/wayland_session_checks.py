@@ -68,8 +68,16 @@ class SessionChecks:
         return SessionRuler(self.procs, self.desktop.session_env(), self.desktop.x, self.scratch).start(settings)
 
     def x_pointer_reaches(self, ruler, x, y):
-        """The compositor gives the pointer at x,y to the ruler's window: XWayland hears of it."""
-        wait_until(lambda: self.desktop.x_pointer()[:2] == (x, y), what=f"XWayland's pointer at {x},{y}")
+        """The compositor gives the pointer at x,y to the ruler's window: XWayland hears of it.
+        While waiting the pointer is brought there again, as a hand would: a window that
+        has only just shown its first frame may not yet have taken a pointer lying still over it."""
+        def there():
+            if self.desktop.x_pointer()[:2] == (x, y):
+                return True
+            self.desktop.move_pointer(x + 1, y)
+            self.desktop.move_pointer(x, y)
+            return False
+        wait_until(there, what=f"XWayland's pointer at {x},{y}")
         return self.desktop.x_pointer()[2] == int(ruler.window)
 
     def test_placed_where_asked_frameless_and_above_a_native_window(self):
